@@ -1,0 +1,186 @@
+#include "board.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace marvolt {
+
+namespace {
+
+// The spot names by cell, row by row. Everything else about a spot follows from its name.
+constexpr std::string_view kGrid[kRows][kColumns] = {
+    {"Top1", "Top2", "Top3", "Top4", "Top5", "Top6"},
+    {"100TL1", "100TL2", "100TL3", "Dot0", "Dot1", "Dot2"},
+    {"100TL4", "100TL5", "100TL6", "Dot3", "400TR1", "Dot4"},
+    {"Dot5", "Dot6", "Dot7", "Dot8", "400TR2", "400TR3"},
+    {"300TL1", "Dot9", "Dot10", "Dot11", "Dot12", "Dot13"},
+    {"Dot14", "300TL2", "Dot15", "Dot16", "Dot17", "Dot18"},
+    {"Dot19", "300TL3", "Dot20", "Dot21", "100MC1", "Dot22"},
+    {"Dot23", "Dot24", "300TL4", "Dot25", "100MC2", "Dot26"},
+    {"Dot27", "Dot28", "Dot29", "Dot30", "100MC3", "100MC4"},
+    {"500ML1", "Dot31", "Dot32", "Dot33", "Dot34", "100MC5"},
+    {"500ML2", "Dot35", "Dot36", "Dot37", "Dot38", "100MC6"},
+    {"Dot39", "Dot40", "200BL1", "Dot41", "Dot42", "Dot43"},
+    {"Dot44", "200BL2", "200BL3", "200BL4", "Dot45", "Dot46"},
+    {"Dot47", "Dot48", "200BL5", "Dot49", "Dot50", "Dot51"},
+    {"Bottom0", "Bottom1", "Bottom2", "Bottom3", "Bottom4", "Bottom5"},
+};
+
+constexpr std::int16_t kBottomPoints[kColumns] = {1000, 700, 500, 300, 200, 100};
+
+// Row and column steps of each direction, in Direction order.
+constexpr int kStepRow[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr int kStepColumn[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
+
+bool ParseNumber(std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 2) return false;
+    if (digits.size() == 2 && digits[0] == '0') return false;  // "Dot05" is no spot
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
+
+// The path line of the link between two touching cells, the upper (or left) one first.
+int PathLineBetween(int r1, int c1, int r2, int c2) {
+    if (r1 == r2) return FlatLine({LineArray::Across, 5 * (r1 - 1) + std::min(c1, c2)});
+    if (r2 < r1) { std::swap(r1, r2); std::swap(c1, c2); }
+    if (c1 == c2) return FlatLine({LineArray::Array, 6 * r1 + c1});
+    if (c2 == c1 + 1) return FlatLine({LineArray::Right, 5 * r1 + c1});
+    return FlatLine({LineArray::Left, 5 * r1 + c2});
+}
+
+// Whether a ball may pass from one cell into a touching one.
+bool Passable(int fromRow, int toRow) {
+    if (toRow == 0) return false;                      // nothing leads into a top circle
+    if (fromRow == kRows - 1) return false;            // nothing leads out of a bottom spot
+    if (fromRow == 0 || toRow == kRows - 1) return toRow == fromRow + 1;  // one way, downward
+    return true;
+}
+
+} // namespace
+
+DirectionGroup GroupOf(Direction d) {
+    switch (d) {
+    case Direction::NW:
+    case Direction::N:
+    case Direction::NE: return DirectionGroup::N;
+    case Direction::W: return DirectionGroup::W;
+    case Direction::E: return DirectionGroup::E;
+    case Direction::SW: return DirectionGroup::SW;
+    case Direction::S: return DirectionGroup::S;
+    case Direction::SE: return DirectionGroup::SE;
+    }
+    return DirectionGroup::N;
+}
+
+PathLineId LineOf(int flat) {
+    for (int a = 3; a >= 0; --a)
+        if (flat >= kLineArrayStart[a]) return {static_cast<LineArray>(a), flat - kLineArrayStart[a]};
+    return {LineArray::Across, 0};
+}
+
+Palette FreeColour(SpotKind kind) {
+    return kind == SpotKind::Dot ? Palette::Black : Palette::LightGrey;
+}
+
+const Board& Board::Get() {
+    static const Board board;
+    return board;
+}
+
+Board::Board() {
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            Spot& s = spots_[SpotAt(r, c)];
+            s.name = kGrid[r][c];
+            s.row = r;
+            s.column = c;
+            s.section = Section::None;
+            s.points = 0;
+            if (r == 0) {
+                s.kind = SpotKind::Top;
+                s.number = c + 1;
+            } else if (r == kRows - 1) {
+                s.kind = SpotKind::Bottom;
+                s.number = c;
+                s.points = kBottomPoints[c];
+            } else if (s.name.starts_with("Dot")) {
+                s.kind = SpotKind::Dot;
+                ParseNumber(s.name.substr(3), s.number);
+                dotSpot_[s.number] = SpotAt(r, c);
+            } else {
+                s.kind = SpotKind::Scoring;
+                for (int i = 0; i < kSections; ++i)
+                    if (s.name.starts_with(kSectionInfo[i].name)) s.section = static_cast<Section>(i);
+                ParseNumber(s.name.substr(5), s.number);
+                sectionSpot_[static_cast<int>(s.section)][s.number - 1] = SpotAt(r, c);
+            }
+        }
+    }
+
+    int m = 0;
+    for (SpotId from = 0; from < kSpots; ++from) {
+        firstMove_[from] = m;
+        const int r = from / kColumns, c = from % kColumns;
+        for (int d = 0; d < kDirections; ++d) {
+            const int r2 = r + kStepRow[d], c2 = c + kStepColumn[d];
+            if (r2 < 0 || r2 >= kRows || c2 < 0 || c2 >= kColumns) continue;
+            if (r == r2 && (r == 0 || r == kRows - 1)) continue;  // no links along the end rows
+            if (!Passable(r, r2)) continue;
+            const Move move{from, SpotAt(r2, c2), static_cast<Direction>(d), PathLineBetween(r, c, r2, c2)};
+            moves_[m++] = move;
+            links_[move.line] = move;  // a two-way link keeps one of its two senses here
+        }
+    }
+    firstMove_[kSpots] = m;
+}
+
+SpotId Board::FindSpot(std::string_view name) const {
+    int n = 0;
+    if (name.starts_with("Dot")) {
+        if (!ParseNumber(name.substr(3), n) || n > 51) return kNoSpot;
+        return dotSpot_[n];
+    }
+    if (name.starts_with("Top")) {
+        if (name.size() != 4 || name[3] < '1' || name[3] > '6') return kNoSpot;
+        return SpotAt(0, name[3] - '1');
+    }
+    if (name.starts_with("Bottom")) {
+        if (name.size() != 7 || name[6] < '0' || name[6] > '5') return kNoSpot;
+        return SpotAt(kRows - 1, name[6] - '0');
+    }
+    if (name.size() == 6 && name[5] >= '1') {
+        const int n = name[5] - '0';
+        for (int i = 0; i < kSections; ++i)
+            if (name.starts_with(kSectionInfo[i].name) && n <= kSectionInfo[i].size)
+                return sectionSpot_[i][n - 1];
+    }
+    return kNoSpot;
+}
+
+std::span<const Move> Board::LinkedSpots(SpotId id) const {
+    if (id < 0 || id >= kSpots) return {};
+    return {moves_.data() + firstMove_[id], moves_.data() + firstMove_[id + 1]};
+}
+
+std::span<const Move> Board::LinkedSpots(std::string_view name) const {
+    return LinkedSpots(FindSpot(name));
+}
+
+const Move* Board::FindLink(SpotId from, SpotId to) const {
+    for (const Move& m : LinkedSpots(from))
+        if (m.to == to) return &m;
+    return nullptr;
+}
+
+const Move* Board::FindLink(std::string_view from, std::string_view to) const {
+    return FindLink(FindSpot(from), FindSpot(to));
+}
+
+const Move* Board::MoveToward(SpotId from, Direction d) const {
+    for (const Move& m : LinkedSpots(from))
+        if (m.direction == d) return &m;
+    return nullptr;
+}
+
+} // namespace marvolt

@@ -1,0 +1,116 @@
+#pragma once
+// The board: 90 spots on a grid of 15 rows by 6 columns and the 289 links
+// between touching cells. Constant data, built once; lookups are table reads.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "palette.h"
+
+namespace marvolt {
+
+constexpr int kRows = 15;
+constexpr int kColumns = 6;
+constexpr int kSpots = kRows * kColumns;  // 90, one per cell
+constexpr int kLinks = 289;
+constexpr int kMoves = 546;
+
+// A spot is known by its index in board order: row by row from the top,
+// left to right within a row. So the spot of cell (row, column) is 6 * row + column.
+using SpotId = int;
+constexpr SpotId kNoSpot = -1;
+constexpr SpotId SpotAt(int row, int column) { return row * kColumns + column; }
+
+enum class SpotKind : std::uint8_t { Top, Dot, Scoring, Bottom };
+
+// The six scoring sections in the order the game declares their variables.
+enum class Section : std::int8_t { None = -1, S100TL, S400TR, S300TL, S100MC, S500ML, S200BL };
+constexpr int kSections = 6;
+
+struct SectionInfo {
+    std::string_view name;  // "100TL"
+    std::int16_t value;     // points per spot, and the single completion bonus
+    int size;               // spots in the section
+};
+constexpr std::array<SectionInfo, kSections> kSectionInfo = {{
+    {"100TL", 100, 6}, {"400TR", 400, 3}, {"300TL", 300, 4},
+    {"100MC", 100, 6}, {"500ML", 500, 2}, {"200BL", 200, 5},
+}};
+constexpr const SectionInfo& InfoOf(Section s) { return kSectionInfo[static_cast<int>(s)]; }
+
+// Compass directions of a move, in the column order of the link table.
+enum class Direction : std::uint8_t { NW, N, NE, W, E, SW, S, SE };
+constexpr int kDirections = 8;
+
+// The six direction groups in compass order; the three northward directions share one.
+enum class DirectionGroup : std::uint8_t { N, W, E, S, SW, SE };
+constexpr int kGroups = 6;
+DirectionGroup GroupOf(Direction d);
+
+// The two numbers that permit a group, smaller first.
+struct GroupNumbers { int small, large; };
+constexpr std::array<GroupNumbers, kGroups> kGroupNumbers = {{
+    {1, 12}, {2, 11}, {6, 7}, {4, 9}, {3, 10}, {5, 8},
+}};
+
+// Path lines: one per link, in four arrays. A flat index 0..288 numbers them all:
+// lnAcross 0..64, LnArray 65..148, LnRight 149..218, LnLeft 219..288.
+enum class LineArray : std::uint8_t { Across, Array, Right, Left };
+struct PathLineId { LineArray array; int element; };
+constexpr std::array<int, 4> kLineArrayStart = {0, 65, 149, 219};
+constexpr std::array<int, 4> kLineArraySize = {65, 84, 70, 70};
+constexpr int kPathLines = 289;
+constexpr int FlatLine(PathLineId id) { return kLineArrayStart[static_cast<int>(id.array)] + id.element; }
+PathLineId LineOf(int flat);
+
+struct Spot {
+    std::string_view name;  // "Top1", "Dot17", "100TL1", "Bottom0"
+    SpotKind kind;
+    int row, column;
+    int number;             // Top n (1..6), Dot i, section spot n (from 1), Bottom k (0..5)
+    Section section;        // scoring spots only
+    std::int16_t points;    // bottom spots only
+};
+
+// A move along a link: from a spot into a neighbour, in a direction, shown by a path line.
+struct Move {
+    SpotId from, to;
+    Direction direction;
+    int line;  // flat path line index
+};
+
+class Board {
+public:
+    static const Board& Get();
+
+    const Spot& spot(SpotId id) const { return spots_[id]; }
+    const std::array<Spot, kSpots>& spots() const { return spots_; }
+
+    // The spot of that exact name, or kNoSpot ("BlueBall", "" and any other string).
+    SpotId FindSpot(std::string_view name) const;
+    // The move from one spot into the other, or nullptr when no link can be passed that way.
+    const Move* FindLink(std::string_view from, std::string_view to) const;
+    const Move* FindLink(SpotId from, SpotId to) const;
+    // The moves away from a spot: empty for a bottom spot and for a name that is no spot.
+    std::span<const Move> LinkedSpots(std::string_view name) const;
+    std::span<const Move> LinkedSpots(SpotId id) const;
+    // The move from a spot in one direction, or nullptr where that move does not exist.
+    const Move* MoveToward(SpotId from, Direction d) const;
+    // Every link once, by its path line.
+    const std::array<Move, kLinks>& links() const { return links_; }
+
+private:
+    Board();
+    std::array<Spot, kSpots> spots_{};
+    std::array<Move, kMoves> moves_{};
+    std::array<int, kSpots + 1> firstMove_{};  // moves of spot s: [firstMove_[s], firstMove_[s+1])
+    std::array<Move, kLinks> links_{};         // indexed by path line
+    std::array<SpotId, 52> dotSpot_{};         // Dot i
+    std::array<std::array<SpotId, 6>, kSections> sectionSpot_{};  // spot n + 1 of a section
+};
+
+// The free colour of a spot's kind: black for a dot, light grey for the others.
+Palette FreeColour(SpotKind kind);
+
+} // namespace marvolt

@@ -1,0 +1,93 @@
+// Moving a ball: the click events of the spots, the move itself, the stuck test
+// that ends a ball with no way on, and the move into a bottom spot.
+#include "game.h"
+
+namespace marvolt {
+
+void Game::ClickDot(int index) {
+    lblEnd = "";
+    const SpotId dot = Board::Get().FindSpot("Dot" + std::to_string(index));
+    if (dot == kNoSpot) return;
+    if (spotColour[dot] != Palette::Black) {
+        seams_.Beep();
+        return;
+    }
+    MoveInto(Board::Get().spot(dot).name);
+}
+
+void Game::ClickScoringSpot(SpotId spot) {
+    if (spot < 0 || spot >= kSpots || Board::Get().spot(spot).kind != SpotKind::Scoring) return;
+    if (spotColour[spot] != Palette::LightGrey) {
+        seams_.Beep();
+        return;
+    }
+    MoveInto(Board::Get().spot(spot).name);
+}
+
+void Game::ClickBottom(int index) {
+    if (index < 0 || index >= kColumns) return;
+    if (spotColour[SpotAt(kRows - 1, index)] == Palette::Yellow) {
+        seams_.Beep();
+        return;
+    }
+    MoveIntoBottom(index);
+}
+
+void Game::MoveInto(std::string_view target) {
+    const Board& board = Board::Get();
+    const Move* link = board.FindLink(strPosition, target);
+    if (!link) return;
+    if (!Permits(link->direction)) {
+        seams_.Beep();
+        return;
+    }
+    const Palette colour = BallColour();
+    pathLines[link->line] = {true, colour};
+    spotColour[link->to] = colour;
+    strPosition = target;
+
+    ClearTargets();
+    cmdRollEnabled = true;
+    lblInstructions = "Now roll the dice!";
+    const Spot& spot = board.spot(link->to);
+    if (spot.kind == SpotKind::Scoring) ScoreSpot(spot.section);
+    if (spot.row >= 1 && spot.row <= 12) StuckTest(link->to);
+}
+
+void Game::StuckTest(SpotId at) {
+    for (const Move& m : Board::Get().LinkedSpots(at))
+        if (IsFree(m.to)) return;
+    if (strBall == "Blue") {
+        GameOver();
+        return;
+    }
+    strBall = "Blue";
+    blnYellowStuck = true;
+    YellowBallDone();
+}
+
+void Game::MoveIntoBottom(int index) {
+    const Board& board = Board::Get();
+    const SpotId bottom = SpotAt(kRows - 1, index);
+    const Move* link = board.FindLink(board.FindSpot(strPosition), bottom);
+    if (!link) return;
+    if (!Permits(link->direction)) {
+        seams_.Beep();
+        return;
+    }
+    pathLines[link->line].visible = true;
+    strPosition = board.spot(bottom).name;
+    const bool yellow = strBall == "Yellow";
+    const Palette colour = yellow ? Palette::Yellow : Palette::LightBlue;
+    spotColour[bottom] = colour;
+    pathLines[link->line].colour = colour;
+    AddToScore(board.spot(bottom).points);
+    if (yellow) {
+        strBall = "Blue";
+        YellowBallDone();
+    } else {
+        GameOver();
+    }
+}
+
+} // namespace marvolt

@@ -1,0 +1,78 @@
+// The turn sequence: the roll, the start choice of each ball with the doubles rule
+// of the blue ball's start, and the instructions shown on the way.
+#include "game.h"
+
+namespace marvolt {
+
+void Game::RollDice() {
+    if (!cmdRollEnabled) return;
+    blnMoveFound = false;
+    ResetCompass();
+    intDice[0] = RollDie(0);
+    intDice[1] = RollDie(1);
+    lblDie = std::to_string(intDice[0]);
+    lblDie2 = std::to_string(intDice[1]);
+    lblTotal = std::to_string(intDice[0] + intDice[1]);
+    CompassStep();
+    cmdRollEnabled = false;
+
+    const bool refused = blnBlueStart && lblDie == lblDie2 && CheckTakenStart();
+    if (!refused) {
+        if (blnYellowStart) {
+            lblInstructions = "Now select a starting point for the yellow ball.";
+            blnYellowStart = false;
+        } else if (blnBlueStart) {
+            lblInstructions = "Now select a starting point for the blue ball.";
+            blnBlueStart = false;
+        } else {
+            lblInstructions = "Now choose a point to move to.";
+        }
+    }
+    if (!blnWizardShown) pctWizVisible = false;
+    OfferMoves();
+}
+
+bool Game::CheckTakenStart() {
+    const int n = NumberOf(lblDie);
+    if (n < 1 || n > kColumns || spotColour[SpotAt(0, n - 1)] != Palette::Yellow) return false;
+    cmdRollEnabled = true;
+    lblInstructions = "Sorry Yellow already occupies that spot, please roll again.";
+    return true;
+}
+
+void Game::ChooseStart(int index) {
+    if (index < 0 || index >= kColumns) return;
+    const SpotId circle = SpotAt(0, index);
+    const int number = index + 1;
+    if (spotColour[circle] == Palette::Yellow) {
+        seams_.Beep();
+        return;
+    }
+    // Only a die counts here, never the total.
+    if (NumberOf(lblDie) != number && NumberOf(lblDie2) != number) {
+        seams_.Beep();
+        return;
+    }
+    spotColour[circle] = BallColour();
+    strPosition = Board::Get().spot(circle).name;
+
+    bool wayOn = false;
+    for (const Move& m : Board::Get().LinkedSpots(circle))
+        if (IsFree(m.to)) wayOn = true;
+    if (!wayOn) {
+        GameOver();
+        for (int c = 0; c < kColumns; ++c) targetEnabled[SpotAt(0, c)] = false;
+        return;
+    }
+    blnWizardShown = false;
+    FinishStart();
+}
+
+void Game::FinishStart() {
+    for (int c = 0; c < kColumns; ++c) targetEnabled[SpotAt(0, c)] = false;
+    ClearTargets();
+    cmdRollEnabled = true;
+    lblInstructions = "Now roll the dice!";
+}
+
+} // namespace marvolt

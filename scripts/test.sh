@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test: the rules, the windows (offscreen), the
+# real program under Xvfb, the desktop files, and the rules again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DMARVOLT_RULES_ONLY=ON -DMARVOLT_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --target game_tests
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

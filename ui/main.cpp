@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("The Marvolt Wizard: the main window is not built yet.");
+    return 1;
+}
