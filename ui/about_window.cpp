@@ -1,0 +1,52 @@
+#include "ui/about_window.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <array>
+
+#include "ui/window_parts.h"
+
+namespace marvolt {
+namespace {
+
+constexpr std::array<PictureDesign, 1> kPictures = {{
+    {"Picture1", 720, 120, 2535, 3735},
+}};
+
+constexpr std::array<LabelDesign, 1> kLabels = {{
+    {"Label1", 120, 3960, 3735, 1095, qRgb(255, 255, 255),
+     "The Marvolt Wizard  Version " MARVOLT_VERSION
+     "\n\nThis game is free software, released under the MIT licence.  Play it, "
+     "copy it and share it with your friends!"},
+}};
+
+constexpr std::array<ButtonDesign, 1> kButtons = {{
+    {"cmdOK", "&OK", 1200, 5160, 1575, 495},
+}};
+
+constexpr WindowDesign kDesign = {
+    "frmAbout", "About The Marvolt Wizard", 5070, 1575, 3870, 5820,
+    qRgb(255, 255, 255), kPictures, kLabels, kButtons};
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    BuildWindow(*this, kDesign);
+    setFixedSize(size());
+    setSizeGripEnabled(false);
+    setWindowModality(Qt::ApplicationModal);
+    QPushButton* ok = FindButton(*this, "cmdOK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutWindow::reject() {}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    // accept() closes the window without a close event reaching here, so
+    // every close that arrives comes from outside the game.
+    event->ignore();
+}
+
+}  // namespace marvolt

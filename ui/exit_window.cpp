@@ -1,0 +1,62 @@
+#include "ui/exit_window.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+
+#include "ui/window_parts.h"
+
+namespace marvolt {
+namespace {
+
+constexpr std::array<PictureDesign, 1> kPictures = {{
+    {"Picture1", 1920, 120, 2535, 3735},
+}};
+
+constexpr std::array<LabelDesign, 1> kLabels = {{
+    {"Label1", 360, 3960, 6015, 1215, qRgb(192, 255, 255),
+     "Thank you for playing The Marvolt Wizard!  This is version " MARVOLT_VERSION
+     ", free software under the MIT licence, so share it with your friends.  "
+     "Come back soon and become a true Marvolt Wizard!"},
+}};
+
+constexpr std::array<ButtonDesign, 2> kButtons = {{
+    {"cmdPlay", "&Play The Marvolt Wizard", 960, 5280, 2055, 495},
+    {"cmdExit", "E&xit", 3360, 5280, 2055, 495},
+}};
+
+constexpr WindowDesign kDesign = {
+    "frmExitKX", "The Marvolt Wizard", 2850, 1515, 6690, 5940,
+    qRgb(255, 255, 255), kPictures, kLabels, kButtons};
+
+}  // namespace
+
+ExitWindow::ExitWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    BuildWindow(*this, kDesign);
+    connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &ExitWindow::Play);
+    connect(FindButton(*this, "cmdExit"), &QPushButton::clicked, this,
+            &ExitWindow::exitRequested);
+}
+
+void ExitWindow::Dismiss() {
+    dismissing_ = true;
+    close();
+}
+
+void ExitWindow::Play() {
+    QPointer<ExitWindow> self(this);
+    Q_EMIT playRequested();
+    if (self) Dismiss();
+}
+
+void ExitWindow::closeEvent(QCloseEvent* event) {
+    if (dismissing_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace marvolt

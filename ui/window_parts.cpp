@@ -1,0 +1,89 @@
+#include "ui/window_parts.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+#include "ui/art_paint.h"
+#include "ui/fonts.h"
+
+namespace marvolt {
+namespace {
+
+void AddLabel(QWidget& window, const LabelDesign& design) {
+    auto* label = new QLabel(&window);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setTextFormat(Qt::PlainText);  // the texts keep their double spaces
+    label->setText(QString::fromUtf8(design.text));
+    label->setAccessibleName(label->text());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+    if (qAlpha(design.background) != 0) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+}
+
+void AddButton(QWidget& window, const ButtonDesign& design) {
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), &window);
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
+    button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+    // Buttons keep the ordinary grey look rather than the window's colour.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    button->setPalette(palette);
+}
+
+void AddPicture(QWidget& window, const PictureDesign& design) {
+    auto* box = new WizardBox(&window);
+    box->setObjectName(QString::fromLatin1(design.name));
+    box->setAccessibleName(QStringLiteral("The Marvolt Wizard"));
+    box->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+}
+
+}  // namespace
+
+void BuildWindow(QWidget& window, const WindowDesign& design) {
+    window.setObjectName(QString::fromLatin1(design.name));
+    window.setWindowTitle(QString::fromUtf8(design.caption));
+    window.setAccessibleName(window.windowTitle());
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setFont(DesignFont(8.25));
+
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+
+    for (const PictureDesign& picture : design.pictures) AddPicture(window, picture);
+    for (const LabelDesign& label : design.labels) AddLabel(window, label);
+    for (const ButtonDesign& button : design.buttons) AddButton(window, button);
+
+    // The place is the window's, the size its client area's.
+    window.resize(TwipsRect(0, 0, design.width, design.height).size());
+    window.move(TwipsRect(design.left, design.top, 0, 0).topLeft());
+}
+
+QPushButton* FindButton(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name),
+                                          Qt::FindDirectChildrenOnly);
+}
+
+WizardBox::WizardBox(QWidget* parent) : QWidget(parent) {}
+
+void WizardBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWizard(painter, QRectF(rect()));
+}
+
+}  // namespace marvolt

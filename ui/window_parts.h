@@ -1,0 +1,75 @@
+#pragma once
+// The pieces the four small windows are built from. Their designs are pixel
+// placed in twips, so each window is a table of controls turned into plain
+// fixed-position widgets here, with no layouts.
+#include <QRect>
+#include <QRgb>
+#include <QWidget>
+#include <span>
+
+class QLabel;
+class QPushButton;
+
+namespace marvolt {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A design box (left, top, width x height in twips) in pixels at 96 dpi.
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel,
+                 width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+// A label background with alpha 0 means a transparent label: the window's
+// colour shows behind its text.
+inline constexpr QRgb kTransparent = 0;
+
+struct LabelDesign {
+    const char* name;
+    int left, top, width, height;  // twips
+    QRgb background;
+    const char* text;
+};
+
+struct ButtonDesign {
+    const char* name;
+    const char* caption;  // '&' marks the access key
+    int left, top, width, height;
+};
+
+// A wizard picture box: no border, the picture unscaled from its top-left corner.
+struct PictureDesign {
+    const char* name;
+    int left, top, width, height;
+};
+
+struct WindowDesign {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;  // twips; the size is the client area's
+    QRgb background;
+    std::span<const PictureDesign> pictures;
+    std::span<const LabelDesign> labels;
+    std::span<const ButtonDesign> buttons;
+};
+
+// Brings `window` up in its design state: name, caption, place, size, colour,
+// the default design font, every control, and deletion on close (a window
+// shown again is made anew). Controls are created in table order, which is
+// also their tab order.
+void BuildWindow(QWidget& window, const WindowDesign& design);
+
+// The button named `name` among the window's children (the designs name each once).
+QPushButton* FindButton(QWidget& window, const char* name);
+
+// The wizard picture in a box smaller than the picture: drawn from the
+// top-left corner at its own size and cut off at the box's edges.
+class WizardBox : public QWidget {
+public:
+    explicit WizardBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace marvolt
