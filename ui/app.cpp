@@ -1,0 +1,96 @@
+#include "ui/app.h"
+
+#include "ui/about_window.h"
+#include "ui/dice_window.h"
+#include "ui/exit_window.h"
+#include "ui/help_window.h"
+#include "ui/score_window.h"
+
+namespace marvolt {
+
+namespace {
+
+void BringToFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+App::App(Seams* world, QObject* parent) : QObject(parent), world_(world) {}
+
+App::~App() {
+    // The windows are top-level and would outlive the program's object otherwise.
+    for (QWidget* w : std::initializer_list<QWidget*>{main_, help_, score_, exit_}) delete w;
+}
+
+void App::Start() { ShowMain(); }
+
+DiceWindow* App::mainWindow() const { return main_; }
+HelpWindow* App::howToPlayWindow() const { return help_; }
+ScoreWindow* App::scoringWindow() const { return score_; }
+ExitWindow* App::closingWindow() const { return exit_; }
+
+void App::ShowMain() {
+    if (main_) {
+        BringToFront(main_);
+        return;
+    }
+    main_ = new DiceWindow(world_);
+    connect(main_, &DiceWindow::restartRequested, this, &App::Restart);
+    connect(main_, &DiceWindow::exitRequested, this, &App::LeaveGame);
+    connect(main_, &DiceWindow::closedByPlayer, this, &App::ShowClosing);
+    connect(main_, &DiceWindow::howToPlayRequested, this, &App::ShowHowToPlay);
+    connect(main_, &DiceWindow::scoringRequested, this, &App::ShowScoring);
+    connect(main_, &DiceWindow::aboutRequested, this, &App::ShowAbout);
+    BringToFront(main_);
+}
+
+void App::Restart() {
+    // The old window goes with its game; a new one starts a new game.
+    if (DiceWindow* old = main_) {
+        main_ = nullptr;
+        old->Discard();
+    }
+    ShowMain();
+}
+
+void App::LeaveGame() {
+    if (DiceWindow* old = main_) {
+        main_ = nullptr;
+        old->Discard();
+    }
+    ShowClosing();
+}
+
+void App::ShowClosing() {
+    main_ = nullptr;  // the main window is closing, or closed already
+    if (exit_) {
+        BringToFront(exit_);
+        return;
+    }
+    exit_ = new ExitWindow();
+    connect(exit_, &ExitWindow::playRequested, this, &App::ShowMain);
+    connect(exit_, &ExitWindow::exitRequested, this, &App::exitProgram);
+    BringToFront(exit_);
+}
+
+void App::ShowHowToPlay() {
+    if (!help_) help_ = new HelpWindow();
+    BringToFront(help_);
+}
+
+void App::ShowScoring() {
+    if (!score_) score_ = new ScoreWindow();
+    BringToFront(score_);
+}
+
+void App::ShowAbout() {
+    // Modal: the command returns when OK closes the window, and the game waits meanwhile.
+    QPointer<AboutWindow> about = new AboutWindow(main_);
+    about->exec();
+    delete about.data();
+}
+
+} // namespace marvolt

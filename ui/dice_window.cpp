@@ -1,0 +1,328 @@
+#include "ui/dice_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "ui/art_paint.h"
+#include "ui/board_canvas.h"
+#include "ui/desktop_bell.h"
+#include "ui/die_face.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
+
+namespace marvolt {
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+QRect BoxOf(const char* objectName) {
+    return layout::WidgetBox(objectName)->px().toRect();
+}
+
+// pctDie and pctDie2: the face the game says the die shows.
+class DieView : public QWidget {
+public:
+    DieView(const Game& game, int box, QWidget* parent)
+        : QWidget(parent), game_(game), box_(box) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintDieFace(painter, QPointF(0, 0), game_.dieFace[box_]);
+    }
+
+private:
+    const Game& game_;
+    int box_;
+};
+
+// pctWiz: the wizard drawn unscaled from the top-left corner, the rest of the box grey.
+class WizardView : public QWidget {
+public:
+    explicit WizardView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), kGrey);
+        PaintWizard(painter, QRectF(rect()));
+    }
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kGrey);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setGeometry(BoxOf(name));
+    label->setAccessibleName(text.trimmed());
+    return label;
+}
+
+// An auto-sized label keeps its top-left corner and takes its caption's size.
+void AutoSize(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setGeometry(BoxOf(name));
+    button->setAutoDefault(false);
+    QString accessible = caption;
+    button->setAccessibleName(accessible.remove('&'));
+    return button;
+}
+
+} // namespace
+
+// The window's link to the world: dice, clock and sleep from `world` (or the real
+// ones), the beep to the desktop's bell, and each die frame painted as it happens.
+class DiceWindow::WindowSeams : public Seams {
+public:
+    WindowSeams(DiceWindow& window, Seams* world) : window_(window), world_(world ? world : &system_) {}
+    float NextRandom() override { return world_->NextRandom(); }
+    void ReseedFromClock() override { world_->ReseedFromClock(); }
+    double SecondsSinceMidnight() override { return world_->SecondsSinceMidnight(); }
+    void Sleep(double seconds) override { world_->Sleep(seconds); }
+    void Beep() override {
+        if (world_ == &system_) RingDesktopBell();
+        else world_->Beep();
+    }
+    void Changed() override {
+        world_->Changed();
+        window_.PaintFrame();
+    }
+
+private:
+    DiceWindow& window_;
+    SystemSeams system_;
+    Seams* world_;
+};
+
+DiceWindow::DiceWindow(Seams* world, QWidget* parent)
+    : QMainWindow(parent),
+      seams_(std::make_unique<WindowSeams>(*this, world)),
+      game_(std::make_unique<Game>(*seams_)) {
+    setObjectName("frmDice");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(layout::kCaption.data(), int(layout::kCaption.size())));
+    setWindowIcon(WindowIcon());
+
+    board_ = new BoardCanvas(*game_, this);
+    board_->setAccessibleName("Board");
+    setCentralWidget(board_);
+    BuildMenus();
+    BuildLeftHalf(board_);
+    connect(board_, &BoardCanvas::targetClicked, this, &DiceWindow::ClickSpot);
+
+    const QRect window = layout::kWindow.px().toRect();
+    board_->setMinimumSize(0, 0);
+    resize(window.width(), window.height() + menuBar()->sizeHint().height());
+    move(window.topLeft());
+    Render();
+}
+
+DiceWindow::~DiceWindow() {
+    if (rolling_) qApp->removeEventFilter(this);
+}
+
+void DiceWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    QMenu* game = bar->addMenu("&Game");
+    game->setObjectName("mnuGame");
+    QAction* restart = game->addAction("&Restart");
+    restart->setObjectName("mnuGameRestart");
+    QAction* exit = game->addAction("E&xit");
+    exit->setObjectName("mnuGameExit");
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    QAction* howTo = help->addAction("How to &Play");
+    howTo->setObjectName("mnuHelpHowto");
+    howTo->setShortcut(Qt::Key_F1);
+    howTo->setShortcutContext(Qt::WindowShortcut);
+    QAction* scoring = help->addAction("&Scoring");
+    scoring->setObjectName("mnuHelpScore");
+    QAction* about = help->addAction("&About Marvolt Wizard");
+    about->setObjectName("mnuHelpAbout");
+
+    connect(restart, &QAction::triggered, this, &DiceWindow::restartRequested);
+    connect(exit, &QAction::triggered, this, &DiceWindow::exitRequested);
+    connect(howTo, &QAction::triggered, this, &DiceWindow::howToPlayRequested);
+    connect(scoring, &QAction::triggered, this, &DiceWindow::scoringRequested);
+    connect(about, &QAction::triggered, this, &DiceWindow::aboutRequested);
+}
+
+void DiceWindow::BuildLeftHalf(QWidget* client) {
+    const QFont big = DesignFont(12, true);
+    const QFont message = DesignFont(9.75);
+    const QFont answer = DesignFont(9.75, true);
+
+    // Creation order is the tab order: Roll first, so it holds the focus at the start.
+    cmdRoll_ = MakeButton(client, "cmdRoll", "&Roll", DesignFont(8.25));
+    connect(cmdRoll_, &QPushButton::clicked, this, &DiceWindow::Roll);
+
+    pctDie_ = new DieView(*game_, 0, client);
+    pctDie2_ = new DieView(*game_, 1, client);
+    pctDie_->setObjectName("pctDie");
+    pctDie2_->setObjectName("pctDie2");
+    // Sized to the picture: 32 x 32 at the box's top-left corner.
+    pctDie_->setGeometry(QRect(BoxOf("pctDie").topLeft(), QSize(32, 32)));
+    pctDie2_->setGeometry(QRect(BoxOf("pctDie2").topLeft(), QSize(32, 32)));
+
+    pctWiz_ = new WizardView(client);
+    pctWiz_->setObjectName("pctWiz");
+    pctWiz_->setGeometry(BoxOf("pctWiz"));
+    pctWiz_->setAccessibleName("The Marvolt Wizard");
+
+    QLabel* score = MakeLabel(client, "Label2", "Score", big);
+    AutoSize(score);
+
+    txtScore_ = new QLineEdit(client);
+    txtScore_->setObjectName("txtScore");
+    txtScore_->setFont(big);
+    txtScore_->setReadOnly(true);
+    txtScore_->setAlignment(Qt::AlignCenter);
+    txtScore_->setFocusPolicy(Qt::NoFocus);
+    txtScore_->setGeometry(BoxOf("txtScore"));
+    txtScore_->setAccessibleName("Score");
+    QPalette palette = txtScore_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    txtScore_->setPalette(palette);
+
+    lblInstructions_ = MakeLabel(client, "lblInstructions", QString(), message);
+    lblInstructions_->setWordWrap(true);
+    lblEnd_ = MakeLabel(client, "lblEnd", QString(), message);
+    lblEnd_->setWordWrap(true);
+    lblAgain_ = MakeLabel(client, "lblAgain", "Play Again?", big);
+    AutoSize(lblAgain_);
+    lblAgain_->raise();  // over the lower part of lblEnd
+
+    cmdYes_ = MakeButton(client, "cmdYes", "&Yes", answer);
+    cmdNo_ = MakeButton(client, "cmdNo", "&No", answer);
+    connect(cmdYes_, &QPushButton::clicked, this, &DiceWindow::restartRequested);
+    connect(cmdNo_, &QPushButton::clicked, this, &DiceWindow::exitRequested);
+
+    // Enter clicks Roll, the window's default button, unless Yes or No holds the focus.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (focused && focused != cmdRoll_ && focused->isVisible()) focused->animateClick();
+            else if (cmdRoll_->isEnabled()) cmdRoll_->click();
+        });
+    }
+    cmdRoll_->setFocus();
+}
+
+void DiceWindow::Render() {
+    const Game& g = *game_;
+    cmdRoll_->setEnabled(g.cmdRollEnabled);
+    pctWiz_->setVisible(g.pctWizVisible);
+    txtScore_->setText(QString::fromStdString(g.txtScore));
+    lblInstructions_->setText(QString::fromStdString(g.lblInstructions));
+    lblEnd_->setText(QString::fromStdString(g.lblEnd));
+    lblAgain_->setVisible(g.lblAgainVisible);
+    cmdYes_->setVisible(g.cmdYesVisible);
+    cmdNo_->setVisible(g.cmdNoVisible);
+    pctDie_->update();
+    pctDie2_->update();
+    board_->update();
+}
+
+void DiceWindow::PaintFrame() {
+    // The compass was unlit before the first frame; show that once, then only the dice.
+    if (!compassPainted_) {
+        compassPainted_ = true;
+        board_->repaint();
+    }
+    pctDie_->repaint();
+    pctDie2_->repaint();
+}
+
+void DiceWindow::Roll() {
+    if (rolling_ || !game_->cmdRollEnabled) return;
+    // The roll blocks for its sixteen frames. Input the window system queues meanwhile
+    // is swallowed by the filter, also in the flush at the end, so it is never handled.
+    rolling_ = true;
+    compassPainted_ = false;
+    qApp->installEventFilter(this);
+    cmdRoll_->setEnabled(false);
+    cmdRoll_->repaint();
+    game_->RollDice();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
+    rolling_ = false;
+    Render();
+    if (closeAfterRoll_) close();
+}
+
+void DiceWindow::ClickSpot(SpotId spot) {
+    if (rolling_) return;
+    game_->ClickTarget(spot);
+    Render();
+}
+
+bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (rolling_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void DiceWindow::Discard() {
+    closingForGood_ = true;
+    close();
+}
+
+void DiceWindow::closeEvent(QCloseEvent* event) {
+    if (rolling_) {
+        // Never while the dice roll: the game would be gone under the roll's feet.
+        event->ignore();
+        closeAfterRoll_ = true;
+        return;
+    }
+    event->accept();
+    if (!closingForGood_) {
+        closingForGood_ = true;
+        Q_EMIT closedByPlayer();
+    }
+}
+
+} // namespace marvolt

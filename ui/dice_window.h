@@ -1,0 +1,81 @@
+#pragma once
+// frmDice, the main window: it owns one game, renders its state and forwards the
+// player's clicks to it. A new game is a new window.
+//
+// The window asks for nothing itself: its menu commands, Yes, No and its close box
+// are signals that the program's lifecycle answers (ui/app.h).
+#include <QMainWindow>
+#include <memory>
+
+#include "game/game.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace marvolt {
+
+class BoardCanvas;
+
+class DiceWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `world` supplies dice, clock, sleep and beep (tests pass forced ones); null means
+    // the real clock and dice and the desktop's bell. It must outlive the window.
+    explicit DiceWindow(Seams* world = nullptr, QWidget* parent = nullptr);
+    ~DiceWindow() override;
+
+    const Game& game() const { return *game_; }
+    Game& game() { return *game_; }
+    bool rolling() const { return rolling_; }
+
+    // Closes the window and its game for Restart, Yes, Exit and No (no closedByPlayer).
+    void Discard();
+
+    // Renders the game's state into the widgets and repaints the board.
+    void Render();
+
+    // The player's actions, as the Roll button and the click targets deliver them.
+    void Roll();
+    void ClickSpot(SpotId spot);
+
+Q_SIGNALS:
+    void restartRequested();     // Game, Restart and Yes
+    void exitRequested();        // Game, Exit and No
+    void closedByPlayer();       // the close box: the window is closing
+    void howToPlayRequested();
+    void scoringRequested();
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class WindowSeams;
+    void BuildMenus();
+    void BuildLeftHalf(QWidget* client);
+    void PaintFrame();
+
+    std::unique_ptr<WindowSeams> seams_;
+    std::unique_ptr<Game> game_;
+    BoardCanvas* board_ = nullptr;
+    QPushButton* cmdRoll_ = nullptr;
+    QWidget* pctDie_ = nullptr;
+    QWidget* pctDie2_ = nullptr;
+    QWidget* pctWiz_ = nullptr;
+    QLineEdit* txtScore_ = nullptr;
+    QLabel* lblInstructions_ = nullptr;
+    QLabel* lblEnd_ = nullptr;
+    QLabel* lblAgain_ = nullptr;
+    QPushButton* cmdYes_ = nullptr;
+    QPushButton* cmdNo_ = nullptr;
+    bool rolling_ = false;
+    bool closeAfterRoll_ = false;
+    bool closingForGood_ = false;
+    bool compassPainted_ = false;
+
+    friend class DiceWindowAccess;
+};
+
+} // namespace marvolt
