@@ -36,6 +36,8 @@ constexpr int kStepColumn[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
 bool ParseNumber(std::string_view digits, int& out) {
     if (digits.empty() || digits.size() > 2) return false;
     if (digits.size() == 2 && digits[0] == '0') return false;  // "Dot05" is no spot
+    for (char ch : digits)
+        if (ch < '0' || ch > '9') return false;  // from_chars would take "Dot-1" for -1
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
     return ec == std::errc() && end == digits.data() + digits.size();
 }
