@@ -12,8 +12,21 @@ render_icon=$3
 app_id=org.marvolt.MarvoltWizard
 icon_sizes=(16 32 48 64 128 256)
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+scratch=$(mktemp -d)
+stage=$scratch/root
+# cmake --install overwrites the build directory's record of what it
+# installed, which is what uninstalling a real installation goes by: keep it.
+manifest=$build_dir/install_manifest.txt
+if [ -f "$manifest" ]; then cp -p "$manifest" "$scratch/"; fi
+restore() {
+  if [ -f "$scratch/install_manifest.txt" ]; then
+    mv "$scratch/install_manifest.txt" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
+  rm -rf "$scratch"
+}
+trap restore EXIT
 
 DESTDIR="$stage" "$cmake" --install "$build_dir" --prefix /usr >/dev/null
 root=$stage/usr
