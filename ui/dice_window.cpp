@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/art_paint.h"
 #include "ui/board_canvas.h"
@@ -132,6 +131,9 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     BuildMenus();
     BuildLeftHalf(board_);
     connect(board_, &BoardCanvas::targetClicked, this, &DiceWindow::ClickSpot);
+    // Keys reach whichever of these has the focus; the window answers them all alike.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     const QRect window = layout::kWindow.px().toRect();
     board_->setMinimumSize(0, 0);
@@ -222,15 +224,6 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     connect(cmdYes_, &QPushButton::clicked, this, &DiceWindow::restartRequested);
     connect(cmdNo_, &QPushButton::clicked, this, &DiceWindow::exitRequested);
 
-    // Enter clicks Roll, the window's default button, unless Yes or No holds the focus.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, [this] {
-            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            if (focused && focused != cmdRoll_ && focused->isVisible()) focused->animateClick();
-            else if (cmdRoll_->isEnabled()) cmdRoll_->click();
-        });
-    }
     cmdRoll_->setFocus();
 }
 
@@ -282,7 +275,76 @@ void DiceWindow::ClickSpot(SpotId spot) {
     Render();
 }
 
+namespace {
+
+// The compass direction a key names, by row and column step; keypad keys count with
+// Num Lock on (digits) or off (arrows, Home, Page Up, ...).
+bool KeyDirection(const QKeyEvent& key, int& rowStep, int& columnStep) {
+    const bool keypad = key.modifiers() & Qt::KeypadModifier;
+    struct KeyStep { int key; int row, column; bool keypadOnly; };
+    static constexpr KeyStep kSteps[] = {
+        {Qt::Key_Up, -1, 0, false},     {Qt::Key_8, -1, 0, true},
+        {Qt::Key_Down, 1, 0, false},    {Qt::Key_2, 1, 0, true},
+        {Qt::Key_Left, 0, -1, false},   {Qt::Key_4, 0, -1, true},
+        {Qt::Key_Right, 0, 1, false},   {Qt::Key_6, 0, 1, true},
+        {Qt::Key_Home, -1, -1, false},  {Qt::Key_7, -1, -1, true},
+        {Qt::Key_PageUp, -1, 1, false}, {Qt::Key_9, -1, 1, true},
+        {Qt::Key_End, 1, -1, false},    {Qt::Key_1, 1, -1, true},
+        {Qt::Key_PageDown, 1, 1, false}, {Qt::Key_3, 1, 1, true},
+    };
+    for (const KeyStep& step : kSteps) {
+        if (step.key == key.key() && (keypad || !step.keypadOnly)) {
+            rowStep = step.row;
+            columnStep = step.column;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool DiceWindow::HandleKey(QKeyEvent& key) {
+    const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
+    if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
+    const bool keypad = key.modifiers() & Qt::KeypadModifier;
+
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
+        // Roll is the window's default button, unless Yes or No holds the focus.
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focused && focused != cmdRoll_ && focused->isVisible() && focused->isEnabled()) {
+            if (key.key() == Qt::Key_Space) return false;  // the button clicks itself
+            focused->animateClick();
+            return true;
+        }
+        if (cmdRoll_->isEnabled()) cmdRoll_->click();
+        return true;
+    }
+
+    SpotId spot = kNoSpot;
+    int rowStep = 0, columnStep = 0;
+    if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
+        spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
+    } else if (KeyDirection(key, rowStep, columnStep)) {
+        const SpotId at = Board::Get().FindSpot(game_->strPosition);
+        if (at != kNoSpot) {
+            const int row = at / kColumns + rowStep, column = at % kColumns + columnStep;
+            if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
+        }
+    } else {
+        return false;
+    }
+    // A key is a click on that spot's target; where there is none to click, a beep.
+    if (spot == kNoSpot || !game_->targetEnabled[spot]) seams_->Beep();
+    else ClickSpot(spot);
+    return true;
+}
+
 bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!rolling_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        HandleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (rolling_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,7 @@ private:
     void BuildMenus();
     void BuildLeftHalf(QWidget* client);
     void PaintFrame();
+    bool HandleKey(QKeyEvent& key);
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
