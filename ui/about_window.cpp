@@ -34,7 +34,6 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     BuildWindow(*this, kDesign);
     setFixedSize(size());
-    setSizeGripEnabled(false);
     setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = FindButton(*this, "cmdOK");
     ok->setDefault(true);
