@@ -1,0 +1,107 @@
+// The end of each ball: its bonus, its message, the hand-over to the blue ball, the
+// final score and the rating.
+#include <gtest/gtest.h>
+
+#include "play_helpers.h"
+#include "turn_states.h"
+
+namespace marvolt {
+namespace {
+
+using test::Play;
+
+constexpr const char* kExcellent = "Excellent, you are a true Marvolt Wizard!";
+constexpr const char* kVeryGood = "Very good, you are well on your way to achieving Marvolt Wizardry!";
+constexpr const char* kNotBad = "Not bad, keep at it and one day you may achieve Marvolt Wizardry!";
+constexpr const char* kAnotherGo = "Have another go, I'm sure you'll do better next time!";
+
+TEST(GameOver, FinalMessageAndRating) {
+    struct Case { int score, blueSections; const char* instructions; const char* rating; };
+    const Case cases[] = {
+        {10000, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 10000.", kVeryGood},
+        {10001, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 10001.", kExcellent},
+        {7500, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 7500.", kNotBad},
+        {7501, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 7501.", kVeryGood},
+        {5000, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 5000.", kAnotherGo},
+        {5001, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 5001.", kNotBad},
+        {0, 0, "Bonus score for the blue ball is 0. Game over!  Final Score is 0.", kAnotherGo},
+        {9900, 1, "Bonus score for the blue ball is 100. Game over!  Final Score is 10000.", kVeryGood},
+        {9800, 3, "Bonus score for the blue ball is 300. Game over!  Final Score is 10100.", kExcellent},
+        {4900, 2, "Bonus score for the blue ball is 200. Game over!  Final Score is 5100.", kNotBad},
+        {6200, 2, "Bonus score for the blue ball is 200. Game over!  Final Score is 6400.", kNotBad},
+        {11100, 6, "Bonus score for the blue ball is 600. Game over!  Final Score is 11700.", kExcellent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instructions);
+        Play p;
+        p.game.strBall = "Blue";
+        p.game.strPosition = "Dot30";
+        p.SetScore(c.score);
+        p.game.intBlueSections = static_cast<std::int16_t>(c.blueSections);
+        p.game.lblEnd = "Score Bonus of 400";  // the rating replaces a bonus message
+        p.game.pctWizVisible = false;
+        p.game.blnWizardShown = false;
+        p.game.GameOver();
+        EXPECT_EQ(p.game.lblInstructions, c.instructions);
+        EXPECT_EQ(p.game.lblEnd, c.rating);
+        EXPECT_EQ(p.game.intBlueBonus, 100 * c.blueSections);
+        EXPECT_EQ(p.game.intScore, c.score + 100 * c.blueSections);
+        EXPECT_EQ(p.game.txtScore, std::to_string(c.score + 100 * c.blueSections));
+        EXPECT_FALSE(p.game.cmdRollEnabled);
+        EXPECT_TRUE(p.game.pctWizVisible);
+        EXPECT_TRUE(p.game.blnWizardShown);
+        EXPECT_TRUE(p.game.lblAgainVisible && p.game.cmdYesVisible && p.game.cmdNoVisible);
+        EXPECT_EQ(p.game.strPosition, "Dot30");
+    }
+}
+
+TEST(YellowBallDone, BonusMessageAndHandOver) {
+    struct Case { int score, sections; bool stuck; const char* instructions; const char* text; };
+    const Case cases[] = {
+        {3000, 3, false, "Bonus score for Yellow Ball is 300. You're halfway there! Now play the blue ball.",
+         "3300"},
+        {0, 0, true,
+         "Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is 0. "
+         "Now play the blue ball.",
+         "0"},
+        {1000, 0, false, "Bonus score for Yellow Ball is 0. You're halfway there! Now play the blue ball.", "1000"},
+        {2400, 6, true,
+         "Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is 600. "
+         "Now play the blue ball.",
+         "3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instructions);
+        Play p;
+        p.Visit({"Dot5", "100TL4"});
+        p.Stand("Dot6");
+        p.game.strBall = "Blue";  // as the caller leaves it
+        p.game.blnYellowStuck = c.stuck;
+        if (c.score) p.SetScore(c.score);
+        p.game.intYellowSections = static_cast<std::int16_t>(c.sections);
+        p.game.cmdRollEnabled = false;
+        p.game.lblEnd = "Score Bonus of 100";
+        const Game before = p.game;
+        p.game.YellowBallDone();
+        EXPECT_EQ(p.game.lblInstructions, c.instructions);
+        EXPECT_EQ(p.game.intYellowBonus, 100 * c.sections);
+        EXPECT_EQ(p.game.intScore, c.score + 100 * c.sections);
+        EXPECT_EQ(p.game.txtScore, c.text);
+        EXPECT_EQ(p.game.strPosition, "BlueBall");
+        EXPECT_TRUE(p.game.cmdRollEnabled);
+        EXPECT_TRUE(p.game.blnBlueStart);
+        EXPECT_TRUE(p.game.pctWizVisible);
+        EXPECT_TRUE(p.game.blnWizardShown);
+        EXPECT_EQ(p.game.lblEnd, "Score Bonus of 100");
+        // Nothing of the board or the section record is reset.
+        EXPECT_EQ(p.game.spotColour, before.spotColour);
+        EXPECT_EQ(p.game.intFilled100TL, before.intFilled100TL);
+        EXPECT_EQ(p.game.blnYellow100TL, before.blnYellow100TL);
+        EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
+        EXPECT_EQ(test::StateOf(p.game), test::TurnState::WaitingForBlueStartRoll);
+        EXPECT_EQ(test::StateProblems(p.game), "");
+    }
+}
+
+} // namespace
+} // namespace marvolt
