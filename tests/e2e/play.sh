@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb), played as a player would with xdotool:
+# the main window comes up at its size and place, F1 opens How to Play, Help, Scoring
+# opens Scoring, Game, Exit brings up the closing window, and its Exit button, clicked
+# with the mouse, ends the program with status 0 while both help windows are still open.
+#
+# Usage: play.sh PATH-TO-marvolt-wizard
+# A screenshot is taken at every step; on failure (or with MARVOLT_E2E_KEEP=1) they are
+# kept under artifacts/e2e/ in the repository.
+set -euo pipefail
+
+program=${1:-}
+if [ -z "$program" ] || [ ! -x "$program" ]; then
+  echo "play.sh: give the path of the built marvolt-wizard program (got '${program}')" >&2
+  exit 1
+fi
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+missing=()
+for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "play.sh: missing ${missing[*]}; scripts/setup.sh installs them" \
+       "(Debian packages xvfb, xdotool, x11-utils, imagemagick)" >&2
+  exit 1
+fi
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-e2e.XXXXXX")
+shots=$work/shots
+mkdir -p "$shots" "$work/runtime"
+chmod 700 "$work/runtime"
+
+display=
+xvfb_pid=
+game_pid=
+step=0
+
+# Ends what this run started, by its own process ids, whatever happened.
+cleanup() {
+  local status=$?
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Screenshots come from ImageMagick's import: xwd -root shows a Qt window that was
+# mapped over another one as black here, though the window is painted.
+shot() {
+  step=$((step + 1))
+  local file
+  file=$(printf '%s/%02d-%s.png' "$shots" "$step" "$1")
+  if [ -n "$display" ]; then
+    import -display "$display" -window root "$file" 2>/dev/null || true
+  fi
+}
+
+# Copies the screenshots and logs of this run to its own folder under artifacts/e2e/.
+keep_artifacts() {
+  local keep
+  keep=$repo/artifacts/e2e/$(date +%Y%m%d-%H%M%S)-$$
+  mkdir -p "$keep"
+  cp "$shots"/*.png "$keep"/ 2>/dev/null || true
+  [ -f "$work/program.log" ] && cp "$work/program.log" "$keep"/
+  [ -f "$work/xvfb.log" ] && cp "$work/xvfb.log" "$keep"/
+  echo "Screenshots and logs kept in $keep" >&2
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  if [ -s "$work/program.log" ]; then
+    echo "--- the program's output:" >&2
+    cat "$work/program.log" >&2
+  fi
+  keep_artifacts
+  exit 1
+}
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time runs out,
+# or until it answers 3: no use waiting.
+poll() {
+  local tries=$(($1 * 20)) status
+  shift
+  while [ "$tries" -gt 0 ]; do
+    status=0
+    "$@" || status=$?
+    [ "$status" -eq 0 ] && return 0
+    [ "$status" -eq 3 ] && return 1
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# ---- An X server of our own on a free display ----
+
+# Xvfb takes a display by its lock file, atomically: ours is up when the lock names it.
+xvfb_is_up() {
+  local holder
+  kill -0 "$xvfb_pid" 2>/dev/null || return 2
+  [ -S "/tmp/.X11-unix/X$1" ] || return 1
+  read -r holder <"/tmp/.X$1-lock" 2>/dev/null || return 1
+  [ "$holder" = "$xvfb_pid" ] || return 2
+  xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+start_xvfb() {
+  local n status
+  for _ in $(seq 1 30); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 200); do  # 10 s
+      status=0
+      xvfb_is_up "$n" || status=$?
+      [ "$status" -eq 0 ] && { display=:$n; return 0; }
+      [ "$status" -eq 2 ] && break
+      sleep 0.05
+    done
+    # Another run took this display, or ours never came up: stop ours and try another.
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  return 1
+}
+
+start_xvfb || fail "no X server could be started (Xvfb's last words: $(tail -n 3 "$work/xvfb.log" 2>/dev/null))"
+export DISPLAY=$display
+echo "Xvfb on $DISPLAY"
+
+# ---- Helpers that look at the program's windows ----
+
+# The visible windows of the program whose caption is exactly $1.
+windows_named() {
+  xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null || true
+}
+visible_count() {
+  xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l
+}
+# WIDTH HEIGHT X Y of a window, from the X server.
+geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h, x, y }'
+}
+# The colour of the screen's pixel at X Y, as "r,g,b", from a fresh picture of the screen.
+pixel() {
+  import -display "$display" -window root -crop "1x1+$1+$2" \
+         -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info: 2>/dev/null
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+# The window may still be painting when it maps: give it a moment.
+expect_pixel() {  # X Y R,G,B WHAT
+  poll 5 pixel_is "$1" "$2" "$3" || fail "$4: the pixel at $1,$2 is $(pixel "$1" "$2"), expected $3"
+}
+# Gives a window the keyboard: there is no window manager to do it.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+focus() {
+  xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+  poll 5 has_focus "$1" || fail "window $1 does not take the focus"
+}
+# Alt+LETTER opens a menu of the main window; waits until its popup shows.
+open_menu() {
+  local before
+  before=$(visible_count)
+  more_than() { [ "$(visible_count)" -gt "$1" ]; }
+  xdotool key "alt+$1"
+  poll 5 more_than "$before" || fail "Alt+$1 opened no menu"
+}
+# One visible window named $1 other than the windows $2...: its id in $found.
+found=
+one_new_window() {
+  game_alive || return 3
+  found=$(windows_named "$1" | grep -vxF -f <(printf '%s\n' "${@:2}") || true)
+  [ -n "$found" ] && [ "$(printf '%s\n' "$found" | wc -l)" -eq 1 ]
+}
+# Waits for that window and prints its id; gives up at once if the program ends.
+await_window() {
+  poll 20 one_new_window "$@" || return 1
+  printf '%s\n' "$found"
+}
+# True while the program runs: not yet reaped, and no zombie.
+game_alive() {
+  local stat
+  stat=$(cat "/proc/$game_pid/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+# ---- The game ----
+
+env -u SESSION_MANAGER -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  "$program" >"$work/program.log" 2>&1 &
+game_pid=$!
+
+main=$(await_window "The Marvolt Wizard") || fail "the main window \"The Marvolt Wizard\" did not appear"
+read -r w h x y < <(geometry "$main")
+menu_bar=$((h - 562))
+echo "Main window $main: ${w} x ${h} at $x,$y (client area 573 x 562 below a menu bar ${menu_bar} high)"
+[ "$w" -eq 573 ] || fail "the main window is $w wide, expected 573"
+# The client area is 562 high below the menu bar, whose height is the style's: 15 to 40.
+if [ "$menu_bar" -lt 15 ] || [ "$menu_bar" -gt 40 ]; then
+  fail "the main window is $h high: that leaves a menu bar of $menu_bar above a client area of 562"
+fi
+[ "$x,$y" = "114,43" ] || fail "the main window is at $x,$y, expected 114,43"
+# The grey of the left half, beside the wizard, and the white score box.
+expect_pixel $((x + 20)) $((y + menu_bar + 200)) 192,192,192 "the main window's background"
+expect_pixel $((x + 164)) $((y + menu_bar + 300)) 255,255,255 "the score box"
+shot main-window
+
+focus "$main"
+xdotool key F1
+help=$(await_window "Playing The Marvolt Wizard") || fail "F1 did not open \"Playing The Marvolt Wizard\""
+read -r w h x y < <(geometry "$help")
+[ "$w x $h" = "340 x 420" ] || fail "How to Play is $w x $h, expected 340 x 420"
+expect_pixel $((x + 5)) $((y + 410)) 128,255,255 "How to Play's background"
+shot how-to-play
+
+focus "$main"
+open_menu h
+shot help-menu
+xdotool key s
+score=$(await_window "Scoring") || fail "Help, Scoring did not open \"Scoring\""
+read -r w h x y < <(geometry "$score")
+[ "$w x $h" = "446 x 338" ] || fail "Scoring is $w x $h, expected 446 x 338"
+expect_pixel $((x + 5)) $((y + 330)) 255,255,128 "Scoring's background"
+shot scoring
+
+focus "$main"
+open_menu g
+shot game-menu
+xdotool key x
+closing=$(await_window "The Marvolt Wizard" "$main") || fail "Game, Exit did not bring up the closing window"
+main_gone() { ! windows_named "The Marvolt Wizard" | grep -qxF "$main"; }
+poll 10 main_gone ||
+  fail "the main window is still shown beside the closing window"
+read -r w h x y < <(geometry "$closing")
+echo "Closing window $closing: ${w} x ${h} at $x,$y"
+[ "$w x $h" = "446 x 396" ] || fail "the closing window is $w x $h, expected 446 x 396"
+[ "$x,$y" = "190,101" ] || fail "the closing window is at $x,$y, expected 190,101"
+expect_pixel $((x + 5)) $((y + 5)) 255,255,255 "the closing window's background"
+expect_pixel $((x + 420)) $((y + 340)) 192,255,255 "the closing window's notice"
+shot closing-window
+[ -n "$(windows_named "Playing The Marvolt Wizard")" ] || fail "How to Play closed with the game"
+[ -n "$(windows_named "Scoring")" ] || fail "Scoring closed with the game"
+
+# E&xit at 3360,5280 twips, 2055 x 495: its centre is at 292,368 in the client area.
+xdotool mousemove --window "$closing" 292 368 click 1
+poll 20 eval '! game_alive' || fail "the program still runs after Exit in the closing window"
+shot after-exit
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
+
+if [ "${MARVOLT_E2E_KEEP:-}" = 1 ]; then keep_artifacts; fi
+echo "end to end: the main window, How to Play by F1, Scoring from the Help menu, Game, Exit" \
+     "to the closing window and its Exit with status 0"
