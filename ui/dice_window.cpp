@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/art_paint.h"
+#include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
 #include "ui/desktop_bell.h"
 #include "ui/die_face.h"
@@ -240,6 +241,7 @@ void DiceWindow::Render() {
     pctDie_->update();
     pctDie2_->update();
     board_->update();
+    NotifyBoardChanged(board_);
 }
 
 void DiceWindow::PaintFrame() {

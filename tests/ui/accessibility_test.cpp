@@ -1,0 +1,401 @@
+// What a screen reader hears of the main window: a name for every widget, the
+// painted spots as buttons that say where they are, whether they are free and
+// offered, and that can be pressed; the dice and the compass; and the events that
+// tell a listener what changed after a click.
+//
+// Events are heard through an accessibility bridge, the way a platform's screen
+// reader bridge hears them: Qt hands every event to its bridges whether or not a
+// client is active, while QAccessible's update handler only sees them once the
+// platform says a client is active, which the offscreen platform never does.
+#define QT_STATICPLUGIN  // the recorder below is built into the test binary
+#include <QAccessible>
+#include <QAccessibleBridgePlugin>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QtPlugin>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/forced_seams.h"
+#include "ui/board_accessible.h"
+#include "ui/dice_window.h"
+#include "ui/layout.h"
+
+namespace marvolt::test {
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessibleInterface* iface;
+    QAccessible::State changed;  // for StateChanged
+};
+
+// Where the recorder writes while a test listens; null the rest of the time.
+std::vector<Heard>* listening = nullptr;
+
+class RecordingBridge : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        if (!listening) return;
+        Heard heard{event->type(), event->accessibleInterface(), {}};
+        if (event->type() == QAccessible::StateChanged)
+            heard.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        listening->push_back(heard);
+    }
+};
+
+} // namespace marvolt::test
+
+class MarvoltAccessibilityRecorder : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_recorder.json")
+public:
+    QAccessibleBridge* create(const QString&) override { return new marvolt::test::RecordingBridge; }
+};
+Q_IMPORT_PLUGIN(MarvoltAccessibilityRecorder)
+
+namespace marvolt::test {
+namespace {
+
+class BoardAccessibility : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallAccessibility(); }
+
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NE(BoardInterface(), nullptr);
+    }
+    void TearDown() override { listening = nullptr; }
+
+    QWidget* Canvas() const { return window.findChild<QWidget*>("board"); }
+    QAccessibleInterface* BoardInterface() const { return QAccessible::queryAccessibleInterface(Canvas()); }
+    static SpotId Spot(const char* name) { return Board::Get().FindSpot(name); }
+
+    // The board's painted buttons, in the order the board gives them.
+    std::vector<QAccessibleInterface*> SpotButtons() const {
+        std::vector<QAccessibleInterface*> buttons;
+        QAccessibleInterface* board = BoardInterface();
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface* child = board->child(i);
+            if (child && !child->object() && child->role() == QAccessible::Button) buttons.push_back(child);
+        }
+        return buttons;
+    }
+    // The spot's box on the screen, where its click target lies.
+    QRect ScreenBox(SpotId spot) const {
+        const QRect box = layout::SpotTargetBox(spot).px().toRect();
+        return QRect(Canvas()->mapToGlobal(box.topLeft()), box.size());
+    }
+    // The button that covers exactly that spot's click target.
+    QAccessibleInterface* ButtonOf(SpotId spot) const {
+        for (QAccessibleInterface* button : SpotButtons())
+            if (button->rect() == ScreenBox(spot)) return button;
+        return nullptr;
+    }
+    QAccessibleInterface* Compass() const {
+        QAccessibleInterface* board = BoardInterface();
+        for (int i = 0; i < board->childCount(); ++i)
+            if (QAccessibleInterface* child = board->child(i); child && child->text(QAccessible::Name) == "Compass")
+                return child;
+        return nullptr;
+    }
+    static std::string Said(QAccessibleInterface* iface, QAccessible::Text text) {
+        return iface ? iface->text(text).toStdString() : "(no interface)";
+    }
+
+    void Roll(int die1, int die2) {
+        seams.Force(die1, die2);
+        window.Roll();
+    }
+    // The yellow ball's start on Top2: a start roll, then the click.
+    void StartOnTop2() {
+        Roll(2, 3);
+        window.ClickSpot(Spot("Top2"));
+        ASSERT_EQ(window.game().strPosition, "Top2");
+    }
+
+    ForcedSeams seams;
+    DiceWindow window{&seams};
+    std::vector<Heard> heard;
+};
+
+TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndOnlyTheTopRowIsOffered) {
+    const std::vector<QAccessibleInterface*> buttons = SpotButtons();
+    ASSERT_EQ(buttons.size(), std::size_t(kSpots));
+    std::set<QString> names;
+    for (QAccessibleInterface* button : buttons) names.insert(button->text(QAccessible::Name));
+    EXPECT_EQ(names.size(), std::size_t(kSpots)) << "two spots sound alike";
+
+    struct NameCase { const char* spot; const char* name; };
+    const NameCase cases[] = {
+        {"Top1", "Start circle 1"},
+        {"Top6", "Start circle 6"},
+        {"Dot0", "Dot 0"},
+        {"Dot17", "Dot 17"},
+        {"100TL3", "100 section top left, spot 3"},
+        {"400TR1", "400 section top right, spot 1"},
+        {"300TL4", "300 section top left, spot 4"},
+        {"100MC1", "100 section middle, spot 1"},
+        {"500ML2", "500 section middle left, spot 2"},
+        {"200BL5", "200 section bottom left, spot 5"},
+        {"Bottom0", "Bottom, 1000 points"},
+        {"Bottom5", "Bottom, 100 points"},
+    };
+    for (const NameCase& c : cases) {
+        QAccessibleInterface* button = ButtonOf(Spot(c.spot));
+        ASSERT_NE(button, nullptr) << "no button over " << c.spot;
+        EXPECT_EQ(Said(button, QAccessible::Name), c.name);
+    }
+
+    for (SpotId spot = 0; spot < kSpots; ++spot) {
+        QAccessibleInterface* button = ButtonOf(spot);
+        ASSERT_NE(button, nullptr) << "no button over " << Board::Get().spot(spot).name;
+        const bool top = Board::Get().spot(spot).kind == SpotKind::Top;
+        EXPECT_EQ(Said(button, QAccessible::Description), top ? "free, offered" : "free")
+            << Board::Get().spot(spot).name;
+        EXPECT_EQ(button->state().disabled, !top) << Board::Get().spot(spot).name;
+        EXPECT_EQ(button->parent(), BoardInterface());
+        EXPECT_EQ(BoardInterface()->child(BoardInterface()->indexOfChild(button)), button);
+    }
+}
+
+TEST_F(BoardAccessibility, WhatLiesUnderAPointIsWhatTheMouseWouldHit) {
+    for (SpotId spot = 0; spot < kSpots; ++spot) {
+        const QPoint centre = ScreenBox(spot).center();
+        EXPECT_EQ(BoardInterface()->childAt(centre.x(), centre.y()), ButtonOf(spot)) << Board::Get().spot(spot).name;
+    }
+    // The real widgets lie above the painting: Roll, and the wizard over the compass.
+    for (const char* name : {"cmdRoll", "pctWiz"}) {
+        QWidget* widget = window.findChild<QWidget*>(name);
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        EXPECT_EQ(BoardInterface()->childAt(centre.x(), centre.y()), QAccessible::queryAccessibleInterface(widget)) << name;
+    }
+    // Once the wizard is gone, the compass itself.
+    StartOnTop2();
+    Roll(4, 1);
+    ASSERT_FALSE(window.findChild<QWidget*>("pctWiz")->isVisible());
+    const QPoint compass = Canvas()->mapToGlobal(layout::kShape2.px().center().toPoint());
+    EXPECT_EQ(BoardInterface()->childAt(compass.x(), compass.y()), Compass());
+    // Between the spots and the compass: nothing.
+    const QPoint frame = Canvas()->mapToGlobal(QPoint(layout::kBoardFrame.px().toRect().left() + 3, 300));
+    EXPECT_EQ(BoardInterface()->childAt(frame.x(), frame.y()), nullptr);
+}
+
+TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHearOfIt) {
+    QAccessibleInterface* top2 = ButtonOf(Spot("Top2"));
+    ASSERT_NE(top2, nullptr);
+    Roll(2, 3);
+    EXPECT_EQ(Said(top2, QAccessible::Description), "free, offered");
+
+    listening = &heard;
+    window.ClickSpot(Spot("Top2"));
+    listening = nullptr;
+    ASSERT_EQ(window.game().strPosition, "Top2");
+    EXPECT_EQ(Said(top2, QAccessible::Description), "visited by the yellow ball");
+    EXPECT_TRUE(top2->state().disabled);
+
+    // Each top circle stopped being offered, Top2 also changed colour; nothing else changed.
+    std::set<SpotId> stateChanged, descriptionChanged;
+    for (const Heard& h : heard) {
+        SpotId spot = kNoSpot;
+        for (SpotId s = 0; s < kSpots; ++s)
+            if (h.iface == ButtonOf(s)) spot = s;
+        if (spot == kNoSpot) continue;
+        if (h.type == QAccessible::StateChanged) {
+            EXPECT_TRUE(h.changed.disabled) << Board::Get().spot(spot).name;
+            stateChanged.insert(spot);
+        } else if (h.type == QAccessible::DescriptionChanged) {
+            descriptionChanged.insert(spot);
+        } else {
+            ADD_FAILURE() << "event " << int(h.type) << " for " << Board::Get().spot(spot).name;
+        }
+    }
+    const std::set<SpotId> tops = {0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(stateChanged, tops);
+    EXPECT_EQ(descriptionChanged, tops);
+}
+
+TEST_F(BoardAccessibility, VisitedSpotsNameTheBallThatVisitedThem) {
+    // Yellow straight down column 0 into Bottom0, then blue starts on Top2.
+    Roll(1, 2);
+    window.ClickSpot(Spot("Top1"));
+    for (int row = 1; row < kRows; ++row) {
+        Roll(4, 1);
+        window.ClickSpot(SpotAt(row, 0));
+    }
+    ASSERT_EQ(window.game().strPosition, "BlueBall");
+    StartOnTop2();
+    ASSERT_EQ(window.game().strBall, "Blue");
+
+    struct VisitCase { const char* spot; const char* description; };
+    const VisitCase cases[] = {
+        {"Top1", "visited by the yellow ball"},    {"Dot19", "visited by the yellow ball"},
+        {"500ML1", "visited by the yellow ball"},  {"Bottom0", "visited by the yellow ball"},
+        {"Top2", "visited by the blue ball"},      {"100TL2", "free"},
+    };
+    for (const VisitCase& c : cases)
+        EXPECT_EQ(Said(ButtonOf(Spot(c.spot)), QAccessible::Description), c.description) << c.spot;
+}
+
+TEST_F(BoardAccessibility, PressingAButtonClicksItsTargetOnlyWhileItIsOffered) {
+    StartOnTop2();
+    Roll(4, 1);  // 4 permits south: Top2 down to 100TL2
+    QAccessibleInterface* offered = ButtonOf(Spot("100TL2"));
+    QAccessibleInterface* notOffered = ButtonOf(Spot("Dot17"));
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(notOffered, nullptr);
+    ASSERT_NE(offered->actionInterface(), nullptr);
+    ASSERT_FALSE(offered->state().disabled);
+    EXPECT_EQ(offered->actionInterface()->actionNames(), QStringList(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(notOffered->actionInterface()->actionNames().isEmpty());
+
+    const int beeps = seams.beeps;
+    notOffered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.game().strPosition, "Top2");
+    EXPECT_EQ(seams.beeps, beeps) << "a disabled target takes no click, so nothing beeps";
+
+    offered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.game().strPosition, "100TL2");
+    EXPECT_EQ(Said(offered, QAccessible::Description), "visited by the yellow ball");
+}
+
+TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
+    StartOnTop2();
+    Roll(3, 2);  // 3 permits south-west, 5 south-east: 100TL1 and 100TL3
+    QAccessibleInterface* taken = ButtonOf(Spot("100TL1"));
+    QAccessibleInterface* left = ButtonOf(Spot("100TL3"));
+    ASSERT_NE(taken, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(Said(taken, QAccessible::Description), "free, offered");
+    EXPECT_EQ(Said(left, QAccessible::Description), "free, offered");
+
+    listening = &heard;
+    window.ClickSpot(Spot("100TL1"));
+    listening = nullptr;
+    // 100TL3 is not linked from 100TL1, so the move leaves its target enabled, and the
+    // ball's own target too; neither can take the ball anywhere.
+    ASSERT_EQ(window.game().strPosition, "100TL1");
+    ASSERT_TRUE(window.game().targetEnabled[Spot("100TL3")]);
+    ASSERT_TRUE(window.game().targetEnabled[Spot("100TL1")]);
+    EXPECT_EQ(Said(taken, QAccessible::Description), "visited by the yellow ball");
+    EXPECT_EQ(Said(left, QAccessible::Description), "free");
+    EXPECT_TRUE(left->state().disabled);
+    EXPECT_TRUE(left->actionInterface()->actionNames().isEmpty());
+    bool heardLeft = false;
+    for (const Heard& h : heard) heardLeft |= h.type == QAccessible::StateChanged && h.iface == left;
+    EXPECT_TRUE(heardLeft) << "no one heard that 100TL3 is no longer offered";
+
+    left->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.game().strPosition, "100TL1");
+    EXPECT_TRUE(window.game().IsFree(Spot("100TL3")));
+}
+
+TEST_F(BoardAccessibility, EveryWidgetOfTheMainWindowHasAName) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.startsWith("qt_")) continue;  // Qt's own parts, such as the menu bar's overflow button
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr) << name.toStdString();
+        if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget)) continue;  // by their items, below
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->text().trimmed().isEmpty()) {
+            EXPECT_EQ(iface->text(QAccessible::Name), label->text()) << name.toStdString() << " says nothing";
+            continue;
+        }
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+            << name.toStdString() << " (" << widget->metaObject()->className() << ") has no name";
+    }
+
+    // The menus are heard by their items, as a screen reader walks the menu bar.
+    auto itemNames = [](QAccessibleInterface* menu) {
+        QStringList names;
+        for (int i = 0; i < menu->childCount(); ++i) names << menu->child(i)->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.menuBar())),
+              QStringList({"Game", "Help"}));
+    EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.findChild<QMenu*>("mnuGame"))),
+              QStringList({"Restart", "Exit"}));
+    EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.findChild<QMenu*>("mnuHelp"))),
+              QStringList({"How to Play", "Scoring", "About Marvolt Wizard"}));
+}
+
+TEST_F(BoardAccessibility, TheDiceSayWhatTheyShowAndListenersHearWhenThatChanges) {
+    QAccessibleInterface* die1 = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("pctDie"));
+    QAccessibleInterface* die2 = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("pctDie2"));
+    ASSERT_NE(die1, nullptr);
+    ASSERT_NE(die2, nullptr);
+    EXPECT_EQ(Said(die1, QAccessible::Name), "Die 1 shows 5");
+    EXPECT_EQ(Said(die2, QAccessible::Name), "Die 2 shows 5");
+
+    auto namesHeard = [this](QAccessibleInterface* die) {
+        int n = 0;
+        for (const Heard& h : heard) n += h.type == QAccessible::NameChanged && h.iface == die;
+        return n;
+    };
+    listening = &heard;
+    Roll(2, 3);
+    EXPECT_EQ(Said(die1, QAccessible::Name), "Die 1 shows 2");
+    EXPECT_EQ(Said(die2, QAccessible::Name), "Die 2 shows 3");
+    EXPECT_EQ(namesHeard(die1), 1);
+    EXPECT_EQ(namesHeard(die2), 1);
+
+    // The start click changes no die: nothing more is said of them.
+    window.ClickSpot(Spot("Top2"));
+    listening = nullptr;
+    EXPECT_EQ(namesHeard(die1), 1);
+    EXPECT_EQ(namesHeard(die2), 1);
+}
+
+struct CompassCase {
+    int die1, die2;
+    const char* description;
+};
+
+class CompassAccessibility : public BoardAccessibility,
+                             public ::testing::WithParamInterface<CompassCase> {};
+
+TEST_P(CompassAccessibility, NamesTheDirectionsTheRollPermitsOnceTheWizardIsGone) {
+    QAccessibleInterface* compass = Compass();
+    ASSERT_NE(compass, nullptr);
+    EXPECT_EQ(Said(compass, QAccessible::Description), "hidden by the wizard");
+    Roll(2, 3);  // the start roll leaves the wizard in place
+    EXPECT_EQ(Said(compass, QAccessible::Description), "hidden by the wizard");
+    window.ClickSpot(Spot("Top2"));
+
+    listening = &heard;
+    Roll(GetParam().die1, GetParam().die2);
+    listening = nullptr;
+    EXPECT_EQ(Said(compass, QAccessible::Description), GetParam().description);
+    int heardOfCompass = 0;
+    for (const Heard& h : heard) heardOfCompass += h.type == QAccessible::DescriptionChanged && h.iface == compass;
+    EXPECT_EQ(heardOfCompass, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rolls, CompassAccessibility,
+    ::testing::Values(
+        // thrown 4, 1 and 5: S, the N group and SE
+        CompassCase{4, 1, "permits north, north-east, north-west, south and south-east"},
+        // 3, 3 and 6: SW and E
+        CompassCase{3, 3, "permits east and south-west"},
+        // 2, 5 and 7: W, SE and E again
+        CompassCase{2, 5, "permits west, east and south-east"},
+        // 6, 6 and 12: E and the N group by the total alone
+        CompassCase{6, 6, "permits north, north-east, north-west and east"}),
+    [](const ::testing::TestParamInfo<CompassCase>& info) {
+        return "Dice" + std::to_string(info.param.die1) + std::to_string(info.param.die2);
+    });
+
+} // namespace
+} // namespace marvolt::test
+
+#include "accessibility_test.moc"

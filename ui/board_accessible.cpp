@@ -1,0 +1,366 @@
+#include "ui/board_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "game/board.h"
+#include "game/game.h"
+#include "ui/board_canvas.h"
+#include "ui/dice_window.h"
+#include "ui/layout.h"
+
+namespace marvolt {
+
+namespace {
+
+// The game a widget of a main window shows; none outside a main window.
+const Game* GameOf(const QWidget* widget) {
+    const auto* window = widget ? qobject_cast<const DiceWindow*>(widget->window()) : nullptr;
+    return window ? &window->game() : nullptr;
+}
+
+// ---- What is said ----
+
+QString SpotName(const Spot& spot) {
+    // Both 100 sections need their place to be told apart; the others carry it alike.
+    static constexpr std::array<const char*, kSections> kPlace = {
+        "top left", "top right", "top left", "middle", "middle left", "bottom left"};
+    switch (spot.kind) {
+    case SpotKind::Top:
+        return QStringLiteral("Start circle %1").arg(spot.number);
+    case SpotKind::Dot:
+        return QStringLiteral("Dot %1").arg(spot.number);
+    case SpotKind::Scoring:
+        return QStringLiteral("%1 section %2, spot %3")
+            .arg(InfoOf(spot.section).value)
+            .arg(QLatin1String(kPlace[static_cast<int>(spot.section)]))
+            .arg(spot.number);
+    case SpotKind::Bottom:
+        return QStringLiteral("Bottom, %1 points").arg(spot.points);
+    }
+    return {};
+}
+
+// Whether the ball can go to the spot now: a free start circle whose target is
+// enabled, or a spot offered by the last roll. A target may stay enabled from an
+// earlier roll (the ball's own spot, spots of an offer not taken), but such a stale
+// target is never linked from the ball's position, since the game disables linked
+// targets on arrival, and a click on it moves nothing: it is not offered.
+bool Offered(const Game& game, SpotId spot) {
+    if (!game.targetEnabled[spot] || !game.IsFree(spot)) return false;
+    const Board& board = Board::Get();
+    return board.spot(spot).kind == SpotKind::Top ||
+           board.FindLink(board.FindSpot(game.strPosition), spot) != nullptr;
+}
+
+// Free or visited, told by the circle's colour as the rules tell it, and whether
+// it is offered.
+QString SpotDescription(const Game& game, SpotId spot) {
+    QString said;
+    switch (game.spotColour[spot]) {
+    case Palette::Yellow: said = QStringLiteral("visited by the yellow ball"); break;
+    case Palette::LightBlue: said = QStringLiteral("visited by the blue ball"); break;
+    default: said = QStringLiteral("free"); break;
+    }
+    if (Offered(game, spot)) said += QStringLiteral(", offered");
+    return said;
+}
+
+// The arrows the compass shows lit, group by group as the dice permit them.
+QString CompassDescription(const Game& game) {
+    if (game.pctWizVisible) return QStringLiteral("hidden by the wizard");
+    struct Arrow { CompassLine shaft; const char* name; };
+    static constexpr Arrow kArrows[] = {
+        {LnNorth, "north"}, {LnNE, "north-east"}, {lnNW, "north-west"}, {LnWest, "west"},
+        {LnEast, "east"},   {LnSouth, "south"},   {LnSW, "south-west"}, {LnSE, "south-east"},
+    };
+    QStringList lit;
+    for (const Arrow& arrow : kArrows)
+        if (game.compassLines[arrow.shaft] != Palette::Black) lit << QLatin1String(arrow.name);
+    if (lit.isEmpty()) return QStringLiteral("permits no direction");
+    const QString last = lit.takeLast();
+    return QStringLiteral("permits ") + (lit.isEmpty() ? last : lit.join(QStringLiteral(", ")) + " and " + last);
+}
+
+QString DieName(const Game& game, int box) {
+    return QStringLiteral("Die %1 shows %2").arg(box + 1).arg(game.dieFace[box]);
+}
+
+// ---- Reporting changes ----
+
+// An interface that remembers what listeners last heard from it.
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    virtual void ReportChanges() = 0;
+};
+
+// The live reporters by their widget; NotifyBoardChanged reaches them through this.
+QHash<const QWidget*, Reporter*>& Reporters() {
+    static QHash<const QWidget*, Reporter*> reporters;
+    return reporters;
+}
+
+// ---- The dice ----
+
+class DieAccessible : public QAccessibleWidget, public Reporter {
+public:
+    DieAccessible(QWidget* die, int box) : QAccessibleWidget(die, QAccessible::Graphic), key_(die), box_(box) {
+        heard_ = text(QAccessible::Name);
+        Reporters().insert(key_, this);
+    }
+    ~DieAccessible() override { Reporters().remove(key_); }
+
+    QString text(QAccessible::Text t) const override {
+        const Game* game = GameOf(widget());
+        if (t == QAccessible::Name && game) return DieName(*game, box_);
+        return QAccessibleWidget::text(t);
+    }
+
+    void ReportChanges() override {
+        const QString name = text(QAccessible::Name);
+        if (name == heard_) return;
+        heard_ = name;
+        QAccessibleEvent event(widget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    const QWidget* key_;  // the widget may be half gone when this goes
+    int box_;
+    QString heard_;
+};
+
+// ---- The board ----
+
+class BoardAccessible;
+
+// A painted part of the board: no widget of its own, so it answers for itself and
+// remembers what was last said of it.
+class PaintedPart : public QAccessibleInterface {
+public:
+    explicit PaintedPart(BoardAccessible& board) : board_(board) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::State state() const override;
+
+    // The part's box in the canvas, in pixels.
+    virtual QRect Box() const = 0;
+
+    void Remember() {
+        heardDescription_ = text(QAccessible::Description);
+        heardDisabled_ = state().disabled;
+    }
+    void ReportChanges() {
+        if (const bool disabled = state().disabled; disabled != heardDisabled_) {
+            heardDisabled_ = disabled;
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (const QString description = text(QAccessible::Description); description != heardDescription_) {
+            heardDescription_ = description;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+protected:
+    const Game* game() const;
+    BoardCanvas* canvas() const;
+
+private:
+    BoardAccessible& board_;
+    QString heardDescription_;
+    bool heardDisabled_ = false;
+};
+
+// One spot's click target: a button, pressed as the player clicks it.
+class SpotAccessible : public PaintedPart, public QAccessibleActionInterface {
+public:
+    SpotAccessible(BoardAccessible& board, SpotId spot) : PaintedPart(board), spot_(spot) {}
+
+    QString text(QAccessible::Text t) const override {
+        const Game* g = game();
+        if (!g) return {};
+        if (t == QAccessible::Name) return SpotName(Board::Get().spot(spot_));
+        if (t == QAccessible::Description) return SpotDescription(*g, spot_);
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State state = PaintedPart::state();
+        const Game* g = game();
+        state.disabled = !g || !Offered(*g, spot_);
+        return state;
+    }
+    QRect Box() const override { return layout::SpotTargetBox(spot_).px().toRect(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override {
+        return state().disabled ? QStringList() : QStringList(pressAction());
+    }
+    void doAction(const QString& action) override {
+        // The click the mouse makes, on an offered spot only: elsewhere it moves nothing.
+        if (action == pressAction() && !state().disabled) Q_EMIT canvas()->targetClicked(spot_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    SpotId spot_;
+};
+
+// The compass: which directions the last roll permits, unless the wizard hides it.
+class CompassAccessible : public PaintedPart {
+public:
+    using PaintedPart::PaintedPart;
+
+    QString text(QAccessible::Text t) const override {
+        const Game* g = game();
+        if (t == QAccessible::Name) return QStringLiteral("Compass");
+        if (t == QAccessible::Description && g) return CompassDescription(*g);
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QRect Box() const override { return layout::SquareIn(layout::kShape1).toRect(); }
+};
+
+// The canvas: its real child widgets (the whole left half) as Qt sees them, then
+// the compass, then the 90 spots in board order. The painted parts are made the
+// first time anyone asks for them, and live as long as this interface.
+class BoardAccessible : public QAccessibleWidget, public Reporter {
+public:
+    explicit BoardAccessible(BoardCanvas* canvas) : QAccessibleWidget(canvas), key_(canvas) {
+        Reporters().insert(key_, this);
+    }
+    ~BoardAccessible() override {
+        Reporters().remove(key_);
+        for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    BoardCanvas* Canvas() const { return static_cast<BoardCanvas*>(widget()); }
+    const Game* game() const { return GameOf(widget()); }
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (game() ? kPainted : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) return QAccessibleWidget::child(index);
+        if (!game() || index - widgets >= kPainted) return nullptr;
+        return Painted(index - widgets);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < int(parts_.size()); ++i)
+            if (parts_[i] == child) return QAccessibleWidget::childCount() + i;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        // The real widgets lie above everything painted, the wizard over the compass.
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* widget = QAccessibleWidget::child(i);
+            if (widget && !widget->state().invisible && widget->rect().contains(x, y)) return widget;
+        }
+        if (!game()) return nullptr;
+        const SpotId spot = layout::SpotAtPoint(Canvas()->mapFromGlobal(QPointF(x, y)));
+        if (spot != kNoSpot) return Painted(kFirstSpot + spot);
+        PaintedPart* compass = Painted(kCompass);
+        return compass->rect().contains(x, y) ? compass : nullptr;
+    }
+
+    void ReportChanges() override {
+        // Parts no one has asked for have nothing to take back.
+        for (PaintedPart* part : parts_) part->ReportChanges();
+    }
+
+private:
+    static constexpr int kCompass = 0;
+    static constexpr int kFirstSpot = 1;
+    static constexpr int kPainted = kFirstSpot + kSpots;
+
+    PaintedPart* Painted(int index) const {
+        if (parts_.empty()) {
+            auto& self = const_cast<BoardAccessible&>(*this);
+            parts_.reserve(kPainted);
+            parts_.push_back(new CompassAccessible(self));
+            for (SpotId spot = 0; spot < kSpots; ++spot) parts_.push_back(new SpotAccessible(self, spot));
+            // Qt's cache owns them from here on; the ids hand them back when the board goes.
+            for (PaintedPart* part : parts_) {
+                part->Remember();
+                ids_.push_back(QAccessible::registerAccessibleInterface(part));
+            }
+        }
+        return parts_[index];
+    }
+
+    const QWidget* key_;  // the widget may be half gone when this goes
+    mutable std::vector<PaintedPart*> parts_;
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+bool PaintedPart::isValid() const { return board_.isValid() && board_.game(); }
+QWindow* PaintedPart::window() const { return board_.window(); }
+QAccessibleInterface* PaintedPart::parent() const { return &board_; }
+const Game* PaintedPart::game() const { return board_.game(); }
+BoardCanvas* PaintedPart::canvas() const { return board_.Canvas(); }
+
+QRect PaintedPart::rect() const {
+    const BoardCanvas* board = canvas();
+    if (!board) return {};
+    const QRect box = Box();
+    return QRect(board->mapToGlobal(box.topLeft()), box.size());
+}
+
+QAccessible::State PaintedPart::state() const {
+    QAccessible::State state;
+    const BoardCanvas* board = canvas();
+    state.invisible = !board || !board->isVisible();
+    return state;
+}
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(BoardCanvas::staticMetaObject.className()))
+        return new BoardAccessible(static_cast<BoardCanvas*>(widget));
+    // The dice are plain widgets that paint a face; their names tell them apart.
+    if (className == QLatin1String("QWidget") && qobject_cast<DiceWindow*>(widget->window())) {
+        if (widget->objectName() == QLatin1String("pctDie")) return new DieAccessible(widget, 0);
+        if (widget->objectName() == QLatin1String("pctDie2")) return new DieAccessible(widget, 1);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(&Factory); }
+
+void NotifyBoardChanged(QWidget* board) {
+    if (!board) return;
+    const QWidget* window = board->window();
+    // A listener may ask for new interfaces while it hears an event: work from a copy.
+    const QHash<const QWidget*, Reporter*> reporters = Reporters();
+    for (auto it = reporters.begin(); it != reporters.end(); ++it) {
+        if (it.key()->window() != window) continue;
+        if (Reporter* reporter = Reporters().value(it.key()); reporter == it.value()) reporter->ReportChanges();
+    }
+}
+
+} // namespace marvolt
