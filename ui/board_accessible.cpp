@@ -286,7 +286,7 @@ public:
     }
 
     void ReportChanges() override {
-        // Parts no one has asked for have nothing to take back.
+        // Until someone asks for the painted parts, no one has heard anything of them.
         for (PaintedPart* part : parts_) part->ReportChanges();
     }
 

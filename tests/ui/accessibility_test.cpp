@@ -57,7 +57,10 @@ class MarvoltAccessibilityRecorder : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_recorder.json")
 public:
-    QAccessibleBridge* create(const QString&) override { return new marvolt::test::RecordingBridge; }
+    // Qt keeps the bridge for the rest of the run and never deletes it on the offscreen
+    // platform; holding it here keeps it reachable rather than lost.
+    QAccessibleBridge* create(const QString&) override { return bridge = new marvolt::test::RecordingBridge; }
+    static inline QAccessibleBridge* bridge = nullptr;
 };
 Q_IMPORT_PLUGIN(MarvoltAccessibilityRecorder)
 
