@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb), played as a player would with xdotool:
-# the main window comes up at its size and place, F1 opens How to Play, Help, Scoring
-# opens Scoring, Game, Exit brings up the closing window, and its Exit button, clicked
-# with the mouse, ends the program with status 0 while both help windows are still open.
+# the main window comes up at its size and place, Help, About holds up a click on Roll
+# until its OK, F1 opens How to Play, Help, Scoring opens Scoring, Game, Exit brings up
+# the closing window, and its Exit button, clicked with the mouse, ends the program with
+# status 0 while both help windows are still open.
 #
 # Usage: play.sh PATH-TO-marvolt-wizard
 # A screenshot is taken at every step; on failure (or with MARVOLT_E2E_KEEP=1) they are
@@ -167,6 +168,13 @@ pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 expect_pixel() {  # X Y R,G,B WHAT
   poll 5 pixel_is "$1" "$2" "$3" || fail "$4: the pixel at $1,$2 is $(pixel "$1" "$2"), expected $3"
 }
+# A fingerprint of the screen's pixels in the box W H X Y.
+region() {
+  import -display "$display" -window root -crop "${1}x${2}+${3}+${4}" +repage -format '%#' info: 2>/dev/null
+}
+region_differs() { [ "$(region "$1" "$2" "$3" "$4")" != "$5" ]; }
+gone() { [ -z "$(windows_named "$1")" ]; }
+
 # Gives a window the keyboard: there is no window manager to do it.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus() {
@@ -222,6 +230,39 @@ expect_pixel $((x + 20)) $((y + menu_bar + 200)) 192,192,192 "the main window's 
 expect_pixel $((x + 164)) $((y + menu_bar + 300)) 255,255,255 "the score box"
 shot main-window
 
+# About holds up the main window: a click on Roll does nothing until OK.
+focus "$main"
+open_menu h
+xdotool key a
+about=$(await_window "About The Marvolt Wizard") || fail "Help, About did not open \"About The Marvolt Wizard\""
+read -r w h ax ay < <(geometry "$about")
+[ "$w x $h" = "258 x 388" ] || fail "About is $w x $h, expected 258 x 388"
+[ "$ax,$ay" = "338,105" ] || fail "About is at $ax,$ay, expected 338,105"
+expect_pixel $((ax + 5)) $((ay + 5)) 255,255,255 "About's background"
+shot about
+read -r w h x y < <(geometry "$main")
+# The Roll button and the dice, left of the About window.
+left_top=$(region 210 40 "$x" $((y + menu_bar + 4)))
+# cmdRoll, 600,120 2175 x 495 twips: its centre is at 112,24 in the client area.
+xdotool mousemove --window "$main" 112 $((menu_bar + 24)) click 1
+# OK, 1200,5160 1575 x 495 twips: its centre is at 132,360. Once About is gone, the
+# click on Roll before it has been dealt with too.
+xdotool mousemove --window "$about" 132 360 click 1
+poll 10 gone "About The Marvolt Wizard" || fail "OK did not close About"
+shot about-closed
+[ "$(region 210 40 "$x" $((y + menu_bar + 4)))" = "$left_top" ] ||
+  fail "the dice rolled on a click made while About was open"
+# lblInstructions, 840,4920 3015 x 975 twips, changes once a roll is over.
+instructions=$(region 201 65 $((x + 56)) $((y + menu_bar + 328)))
+# Now the same click rolls: Roll goes grey at once, and the roll is over when the
+# instructions change.
+xdotool mousemove --window "$main" 112 $((menu_bar + 24)) click 1
+poll 10 region_differs 210 40 "$x" $((y + menu_bar + 4)) "$left_top" ||
+  fail "a click on Roll after About did not roll"
+poll 10 region_differs 201 65 $((x + 56)) $((y + menu_bar + 328)) "$instructions" ||
+  fail "the roll after About never ended"
+shot rolled
+
 focus "$main"
 xdotool key F1
 help=$(await_window "Playing The Marvolt Wizard") || fail "F1 did not open \"Playing The Marvolt Wizard\""
@@ -268,5 +309,5 @@ game_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
 
 if [ "${MARVOLT_E2E_KEEP:-}" = 1 ]; then keep_artifacts; fi
-echo "end to end: the main window, How to Play by F1, Scoring from the Help menu, Game, Exit" \
-     "to the closing window and its Exit with status 0"
+echo "end to end: the main window, About holding up Roll, How to Play by F1, Scoring" \
+     "from the Help menu, Game, Exit to the closing window and its Exit with status 0"

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -159,7 +160,7 @@ protected:
     }
 
     void EndTheGame() {
-        PlayIntoTheGame();
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
         Main()->game().GameOver();
         Main()->Render();
         ASSERT_TRUE(Control(Main(), "cmdYes")->isVisible());
@@ -212,8 +213,11 @@ void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
 class LifecycleRouteTest : public LifecycleTest, public ::testing::WithParamInterface<Route> {
 protected:
     void Prepare() {
-        if (GetParam().gameOver) EndTheGame();
-        else PlayIntoTheGame();
+        if (GetParam().gameOver) {
+            ASSERT_NO_FATAL_FAILURE(EndTheGame());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
+        }
     }
     // Leaves the game by the route; through the closing window, checks it and presses Play.
     void TakeRoute(QPointer<DiceWindow> old) {
@@ -240,10 +244,10 @@ protected:
 // Restart and Yes give a new window straight away; Exit, No and the close box go through
 // the closing window, whose Play gives a new window. Never the old game.
 TEST_P(LifecycleRouteTest, LeadsToANewMainWindowWithANewGame) {
-    Prepare();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     QPointer<DiceWindow> old = Main();
     DiceWindow* const oldAddress = old;
-    TakeRoute(old);
+    ASSERT_NO_FATAL_FAILURE(TakeRoute(old));
 
     EXPECT_TRUE(old.isNull()) << "the old main window survived";
     DiceWindow* now = Main();
@@ -263,11 +267,11 @@ TEST_P(LifecycleRouteTest, LeadsToANewMainWindowWithANewGame) {
 
 // How to Play and Scoring are not the game's: they stay, the very same windows.
 TEST_P(LifecycleRouteTest, HelpWindowsStayOpen) {
-    Prepare();
-    OpenHelpWindows();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_NO_FATAL_FAILURE(OpenHelpWindows());
     QPointer<HelpWindow> help = app_.howToPlayWindow();
     QPointer<ScoreWindow> score = app_.scoringWindow();
-    TakeRoute(Main());
+    ASSERT_NO_FATAL_FAILURE(TakeRoute(Main()));
 
     ASSERT_FALSE(help.isNull());
     ASSERT_FALSE(score.isNull());
@@ -288,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, LifecycleRouteTest, ::testing::ValuesIn(Routes(
 // Exit ends the program at once, help windows or not: nothing else happens first.
 TEST_F(LifecycleTest, ClosingWindowExitEndsTheProgramWithHelpWindowsOpen) {
     QSignalSpy exitProgram(&app_, &App::exitProgram);
-    OpenHelpWindows();
+    ASSERT_NO_FATAL_FAILURE(OpenHelpWindows());
     Menu(Main(), "mnuGameExit")->trigger();
     FlushDeletes();
     ExitWindow* closing = app_.closingWindow();
@@ -365,7 +369,7 @@ TEST_P(LifecycleHelpTest, OpensOnceAndComesToTheFront) {
 
 // Its Play only closes it: the game goes on untouched, and the next show is a fresh window.
 TEST_P(LifecycleHelpTest, PlayClosesItAndLeavesTheGameAlone) {
-    PlayIntoTheGame();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
     const Snapshot before = SnapshotOf(Main()->game());
     DiceWindow* main = Main();
     Menu(main, GetParam().menu)->trigger();
