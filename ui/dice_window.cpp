@@ -150,14 +150,17 @@ DiceWindow::~DiceWindow() {
 void DiceWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
+    bar->setAccessibleName("Menu bar");
     QMenu* game = bar->addMenu("&Game");
     game->setObjectName("mnuGame");
+    game->setAccessibleName("Game");
     QAction* restart = game->addAction("&Restart");
     restart->setObjectName("mnuGameRestart");
     QAction* exit = game->addAction("E&xit");
     exit->setObjectName("mnuGameExit");
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
+    help->setAccessibleName("Help");
     QAction* howTo = help->addAction("How to &Play");
     howTo->setObjectName("mnuHelpHowto");
     howTo->setShortcut(Qt::Key_F1);
@@ -216,6 +219,9 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     lblInstructions_->setWordWrap(true);
     lblEnd_ = MakeLabel(client, "lblEnd", QString(), message);
     lblEnd_->setWordWrap(true);
+    // The two message lines are read out by their current text, not a fixed name.
+    lblInstructions_->setAccessibleName(QString());
+    lblEnd_->setAccessibleName(QString());
     lblAgain_ = MakeLabel(client, "lblAgain", "Play Again?", big);
     AutoSize(lblAgain_);
     lblAgain_->raise();  // over the lower part of lblEnd

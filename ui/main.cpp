@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "ui/app.h"
+#include "ui/board_accessible.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // The main window closes on the way to the closing window: that is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     marvolt::InstallDesignFonts();
+    marvolt::InstallAccessibility();
     QuitOnTerminationSignals();
 
     marvolt::App app;
