@@ -11,6 +11,7 @@ namespace marvolt {
 namespace {
 
 void BringToFront(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
