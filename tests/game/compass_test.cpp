@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -283,24 +284,21 @@ TEST(Dice, FaceFromTheRandomValue) {
 
 // A clock that moves only when the game sleeps, each sleep moving it by at most
 // `step` seconds (a sleep may return early). A pause that reads the clock over and
-// over without sleeping is caught and ended.
+// over without sleeping, or sleeps far too long, is stopped by an exception.
 class PauseSeams : public test::ForcedSeams {
 public:
     double step = 1.0;
     double slept = 0;
     int readsSinceSleep = 0;
-    bool busy = false;
     double SecondsSinceMidnight() override {
-        if (++readsSinceSleep > 1000) {
-            busy = true;
-            Sleep(1.0);
-        }
+        if (++readsSinceSleep > 1000) throw std::runtime_error("the pause reads the clock without sleeping");
         return now;
     }
     void Sleep(double s) override {
         readsSinceSleep = 0;
         const double d = s < step ? s : step;
         slept += d;
+        if (slept > 2.0) throw std::runtime_error("the pause sleeps on and on");
         ForcedSeams::Sleep(d);
     }
 };
@@ -321,8 +319,7 @@ TEST(Dice, PauseWaitsItsTimeAlsoAcrossMidnight) {
         seams.now = c.start;
         seams.step = c.step;
         Game game(seams);
-        game.Pause(0.05f);
-        EXPECT_FALSE(seams.busy);
+        EXPECT_NO_THROW(game.Pause(0.05f));
         EXPECT_GE(seams.slept, 0.05 - 1e-6);
         EXPECT_LT(seams.slept, 0.06);
         EXPECT_GE(seams.sleeps, c.minSleeps);

@@ -2,6 +2,8 @@
 // Seams for tests: dice forced roll by roll, an instant clock that moves only
 // when the game sleeps, and a count of beeps and repaint requests.
 #include <deque>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/seams.h"
@@ -23,8 +25,15 @@ public:
         return (static_cast<float>(face) - 0.5f) / 6.0f;
     }
     void ReseedFromClock() override { ++reseeds; }
-    double SecondsSinceMidnight() override { return now; }
+    // A pause that polls the clock without sleeping, or asks for a sleep no die frame
+    // needs, would hang a test on this clock; it is stopped with an exception instead.
+    double SecondsSinceMidnight() override {
+        if (++readsSinceSleep_ > 1000) throw std::runtime_error("the clock is read over and over without a sleep");
+        return now;
+    }
     void Sleep(double seconds) override {
+        readsSinceSleep_ = 0;
+        if (seconds > 1.0) throw std::runtime_error("a sleep of " + std::to_string(seconds) + " s");
         ++sleeps;
         now += seconds;
         if (now >= 86400.0) now -= 86400.0;
@@ -39,6 +48,7 @@ private:
     std::deque<std::pair<int, int>> rolls_;
     std::pair<int, int> current_{5, 5};
     int frame_ = 0;
+    int readsSinceSleep_ = 0;
 };
 
 } // namespace marvolt::test

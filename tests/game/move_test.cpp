@@ -255,6 +255,13 @@ TEST(Move, IntoABottomSpot) {
         // No ClearTargets here: the roll's other offers stay on.
         EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
         EXPECT_EQ(test::StateProblems(p.game), "");
+        if (!yellow) {
+            // Only a yellow bottom spot beeps; a click on the blue one, still on, finds no link.
+            const std::string over = test::Dump(p.game);
+            p.Click(c.bottom);
+            EXPECT_EQ(p.seams.beeps, 0);
+            EXPECT_EQ(test::Dump(p.game), over);
+        }
     }
 }
 
