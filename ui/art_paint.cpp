@@ -1,6 +1,8 @@
 #include "ui/art_paint.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <QtMath>
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
@@ -11,10 +13,19 @@ namespace {
 const QString kWizardResource = QStringLiteral(":/art/wizard.svg");
 const QString kIconResource = QStringLiteral(":/art/icon.svg");
 
-// Parsed once; the picture is painted by three windows and on every repaint.
-QSvgRenderer& WizardRenderer() {
-    static QSvgRenderer renderer(kWizardResource);
-    return renderer;
+// Rendered once for the screen's pixel ratio and kept, so a repaint (every roll
+// repaints the main window once) copies pixels instead of drawing the SVG again.
+const QImage& WizardImage(qreal ratio) {
+    static QImage image;
+    if (image.isNull() || image.devicePixelRatio() != ratio) {
+        const QSize size(qCeil(kWizardWidth * ratio), qCeil(kWizardHeight * ratio));
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(kWizardResource).render(&painter, QRectF(0, 0, kWizardWidth, kWizardHeight));
+    }
+    return image;
 }
 
 }  // namespace
@@ -22,7 +33,8 @@ QSvgRenderer& WizardRenderer() {
 void PaintWizard(QPainter& painter, const QRectF& clip) {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
-    WizardRenderer().render(&painter, QRectF(clip.topLeft(), QSizeF(kWizardWidth, kWizardHeight)));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(clip.topLeft(), WizardImage(ratio));
     painter.restore();
 }
 
