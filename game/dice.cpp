@@ -36,14 +36,16 @@ void Game::ResetCompass() {
 }
 
 void Game::CompassStep() {
-    const int total = NumberOf(lblTotal);
+    // The dice labels are read once for the whole step rather than three times a number.
+    const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2), total = NumberOf(lblTotal);
+    const auto thrown = [&](int n) { return die1 == n || die2 == n || total == n; };
     for (int g = 0; g < kGroups; ++g) {
         const auto [small, large] = kGroupNumbers[g];
-        if (!Thrown(small) && !Thrown(large)) continue;
+        if (!thrown(small) && !thrown(large)) continue;
         GroupFlag(static_cast<DirectionGroup>(g)) = true;
         const CompassGroupParts& parts = kCompassGroupParts[g];
         for (int i = 0; i < parts.lineCount; ++i) compassLines[parts.firstLine + i] = Palette::LightRed;
-        if (Thrown(small))
+        if (thrown(small))
             for (int i = 0; i < parts.smallCount; ++i) compassLabels[parts.firstSmall + i] = Palette::Yellow;
         if (total == large)
             for (int i = 0; i < parts.largeCount; ++i) compassLabels[parts.firstLarge + i] = Palette::Yellow;

@@ -67,7 +67,6 @@ TEST(Scoring, CompletingASectionPaysItsValueForEachBallColourInIt) {
                 p.Visit({SpotName(s, n).c_str()}, yellow ? Palette::Yellow : Palette::LightBlue);
             }
             p.SetScore(1000);
-            p.game.lblEnd = " ";
             const std::string last = SpotName(s, s.size);
             Enter(p, last, c.completer);
             const int bonus = c.times * s.value;
