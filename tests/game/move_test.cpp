@@ -61,6 +61,7 @@ TEST(Move, AnAcceptedMoveColoursSpotAndLineAlikeAndWaitsForTheNextRoll) {
         EXPECT_EQ(p.game.compassLabels, before.compassLabels);
         EXPECT_EQ(p.game.dieFace, before.dieFace);
         EXPECT_EQ(p.game.lblDie, before.lblDie);
+        EXPECT_EQ(p.game.intDice, before.intDice);  // the last roll's dice, until the next roll
         EXPECT_EQ(p.game.lblEnd, Board::Get().spot(Id(c.to)).kind == SpotKind::Dot ? "" : "Score Bonus of 500");
         EXPECT_EQ(test::StateProblems(p.game), "");
 
