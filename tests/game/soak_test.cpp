@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,7 +248,8 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
             if (game.targetEnabled[id]) enabled[n++] = id;
         const int roll = percent(rng);
         const bool pressRoll = game.cmdRollEnabled ? roll < 80 : roll < 5;
-        const Game before = check ? game : Game(seams);
+        std::optional<Game> before;
+        if (check) before.emplace(game);
         SpotId clicked = kNoSpot;
         if (pressRoll) {
             seams.Force(die(rng), die(rng));
@@ -262,9 +264,9 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
         }
         ++totals.events;
         if (check) {
-            const std::string problems = Problems(game, before, pressRoll ? Event::Roll : Event::Click, clicked);
+            const std::string problems = Problems(game, *before, pressRoll ? Event::Roll : Event::Click, clicked);
             if (!problems.empty()) {
-                failure = problems + "after event " + std::to_string(event) + "\nbefore:\n" + test::Dump(before) +
+                failure = problems + "after event " + std::to_string(event) + "\nbefore:\n" + test::Dump(*before) +
                           "\nafter:\n" + test::Dump(game);
                 return false;
             }
@@ -307,7 +309,7 @@ Totals PlayGames(std::uint32_t seed, int games, bool check) {
 TEST(Soak, ThousandsOfRandomGamesKeepEveryInvariantAndEnd) {
     const Totals checked = PlayGames(kSeed, kGames, true);
     EXPECT_EQ(checked.endedAtBottom + checked.endedStuck + checked.endedOnStart, kGames);
-    // Every way to end comes up, and the average game is a plausible one.
+    // Every way a game can end comes up.
     EXPECT_GT(checked.endedAtBottom, 0);
     EXPECT_GT(checked.endedStuck, 0);
     EXPECT_GT(checked.endedOnStart, 0);
