@@ -1,11 +1,10 @@
 // Complete random games per second on one core: the rules alone, with pauses that
 // take no time, a fast seeded generator for the dice, a roll whenever Roll is
-// enabled and otherwise a click on an enabled target chosen at random.
+// enabled and otherwise a click on an offered spot chosen at random.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "game/game.h"
 
@@ -29,17 +28,18 @@ private:
     std::uint64_t state_;
 };
 
-// The clock moves only when the game sleeps, so every pause ends at its first check.
+// The clock jumps a second at every reading, so every pause ends at its first check.
 class InstantSeams : public Seams {
 public:
     explicit InstantSeams(Generator& generator) : generator_(generator) {}
     float NextRandom() override { return static_cast<float>(generator_.Next() >> 40) * (1.0f / 16777216.0f); }
     void ReseedFromClock() override {}  // the seeded sequence goes on, so a run can be repeated
-    double SecondsSinceMidnight() override { return now_; }
-    void Sleep(double seconds) override {
-        now_ += seconds;
+    double SecondsSinceMidnight() override {
+        now_ += 1.0;
         if (now_ >= 86400.0) now_ -= 86400.0;
+        return now_;
     }
+    void Sleep(double) override {}
     void Beep() override {}
     void Changed() override {}
 
@@ -48,27 +48,17 @@ private:
     double now_ = 12 * 3600.0;
 };
 
-// Picks the k-th enabled target, k at random, eight spots at a time (an enabled flag
-// is a byte of 0 or 1, so a multiplication adds up eight of them), so that the driver
-// costs little next to the rules it drives.
-SpotId RandomEnabledTarget(const Game& game, Generator& generator) {
-    constexpr int kWords = (kSpots + 7) / 8;
-    static_assert(sizeof(bool) == 1);
-    std::array<unsigned char, kWords * 8> bytes{};
-    std::memcpy(bytes.data(), game.targetEnabled.data(), kSpots);
-    std::array<std::uint64_t, kWords> words{};
-    std::array<int, kWords> counts{};
-    int total = 0;
-    for (int w = 0; w < kWords; ++w) {
-        std::memcpy(&words[w], bytes.data() + 8 * w, 8);
-        counts[w] = static_cast<int>((words[w] * 0x0101010101010101ull) >> 56);
-        total += counts[w];
-    }
-    int k = generator.Below(total);
-    int w = 0;
-    while (k >= counts[w]) k -= counts[w++];
-    for (int i = 0;; ++i)
-        if (bytes[8 * w + i] && k-- == 0) return 8 * w + i;
+// A random player: at a start any top circle, else any offered spot next to the ball
+// (a click target that is on and linked from the ball's spot), each as likely.
+SpotId RandomOfferedTarget(const Game& game, Generator& generator) {
+    const Board& board = Board::Get();
+    const SpotId at = board.FindSpot(game.strPosition);
+    if (at == kNoSpot) return SpotAt(0, generator.Below(kColumns));
+    std::array<SpotId, kDirections> offered{};
+    int count = 0;
+    for (const Move& m : board.LinkedSpots(at))
+        if (game.targetEnabled[m.to]) offered[count++] = m.to;
+    return count ? offered[generator.Below(count)] : SpotAt(0, generator.Below(kColumns));
 }
 
 void RandomGames(benchmark::State& state) {
@@ -84,7 +74,7 @@ void RandomGames(benchmark::State& state) {
                 continue;
             }
             ++clicks;
-            game.ClickTarget(RandomEnabledTarget(game, generator));
+            game.ClickTarget(RandomOfferedTarget(game, generator));
         }
         score += game.intScore;
         benchmark::DoNotOptimize(score);

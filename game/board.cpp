@@ -1,7 +1,6 @@
 #include "board.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace marvolt {
@@ -33,13 +32,16 @@ constexpr std::int16_t kBottomPoints[kColumns] = {1000, 700, 500, 300, 200, 100}
 constexpr int kStepRow[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int kStepColumn[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
+// One or two decimal digits, without a leading zero: "Dot05" and "Dot-1" are no spots.
 bool ParseNumber(std::string_view digits, int& out) {
-    if (digits.empty() || digits.size() > 2) return false;
-    if (digits.size() == 2 && digits[0] == '0') return false;  // "Dot05" is no spot
-    for (char ch : digits)
-        if (ch < '0' || ch > '9') return false;  // from_chars would take "Dot-1" for -1
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    return ec == std::errc() && end == digits.data() + digits.size();
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) return false;
+    int n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = 10 * n + (c - '0');
+    }
+    out = n;
+    return true;
 }
 
 // The path line of the link between two touching cells, the upper (or left) one first.
@@ -60,20 +62,6 @@ bool Passable(int fromRow, int toRow) {
 }
 
 } // namespace
-
-DirectionGroup GroupOf(Direction d) {
-    switch (d) {
-    case Direction::NW:
-    case Direction::N:
-    case Direction::NE: return DirectionGroup::N;
-    case Direction::W: return DirectionGroup::W;
-    case Direction::E: return DirectionGroup::E;
-    case Direction::SW: return DirectionGroup::SW;
-    case Direction::S: return DirectionGroup::S;
-    case Direction::SE: return DirectionGroup::SE;
-    }
-    return DirectionGroup::N;
-}
 
 PathLineId LineOf(int flat) {
     for (int a = 3; a >= 0; --a)

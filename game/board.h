@@ -46,7 +46,12 @@ constexpr int kDirections = 8;
 // The six direction groups in compass order; the three northward directions share one.
 enum class DirectionGroup : std::uint8_t { N, W, E, S, SW, SE };
 constexpr int kGroups = 6;
-DirectionGroup GroupOf(Direction d);
+constexpr DirectionGroup GroupOf(Direction d) {
+    constexpr DirectionGroup kGroupOf[kDirections] = {
+        DirectionGroup::N, DirectionGroup::N, DirectionGroup::N, DirectionGroup::W,
+        DirectionGroup::E, DirectionGroup::SW, DirectionGroup::S, DirectionGroup::SE};
+    return kGroupOf[static_cast<int>(d)];
+}
 
 // The two numbers that permit a group, smaller first.
 struct GroupNumbers { int small, large; };
@@ -89,6 +94,8 @@ public:
 
     // The spot of that exact name, or kNoSpot ("BlueBall", "" and any other string).
     SpotId FindSpot(std::string_view name) const;
+    // Dot i (imgDot element i), or kNoSpot outside 0..51.
+    SpotId DotSpot(int index) const { return index >= 0 && index < 52 ? dotSpot_[index] : kNoSpot; }
     // The move from one spot into the other, or nullptr when no link can be passed that way.
     const Move* FindLink(std::string_view from, std::string_view to) const;
     const Move* FindLink(SpotId from, SpotId to) const;

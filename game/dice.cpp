@@ -36,9 +36,10 @@ void Game::ResetCompass() {
 }
 
 void Game::CompassStep() {
-    // The dice labels are read once for the whole step rather than three times a number.
-    const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2), total = NumberOf(lblTotal);
-    const auto thrown = [&](int n) { return die1 == n || die2 == n || total == n; };
+    // The dice labels are read once for the whole step rather than once a number.
+    const std::uint16_t thrownNumbers = ThrownNumbers();
+    const int total = NumberOf(lblTotal);
+    const auto thrown = [&](int n) { return (thrownNumbers >> n) & 1u; };
     for (int g = 0; g < kGroups; ++g) {
         const auto [small, large] = kGroupNumbers[g];
         if (!thrown(small) && !thrown(large)) continue;

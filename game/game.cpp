@@ -1,6 +1,5 @@
 #include "game.h"
 
-#include <charconv>
 
 namespace marvolt {
 
@@ -27,14 +26,23 @@ void Game::ClickTarget(SpotId spot) {
 }
 
 int Game::NumberOf(const std::string& caption) {
+    // The captions the rules read hold plain decimal digits: the dice and the score.
     int n = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), n);
+    for (const char c : caption) {
+        if (c < '0' || c > '9') break;
+        n = 10 * n + (c - '0');
+    }
     return n;
 }
 
-bool Game::Thrown(int number) const {
-    const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2);
-    return die1 == number || die2 == number || NumberOf(lblTotal) == number;
+std::uint16_t Game::ThrownNumbers() const {
+    const auto bit = [](int n) { return static_cast<std::uint16_t>(n >= 1 && n <= 12 ? 1u << n : 0u); };
+    return bit(NumberOf(lblDie)) | bit(NumberOf(lblDie2)) | bit(NumberOf(lblTotal));
+}
+
+bool Game::Permits(Direction d) const {
+    const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(d))];
+    return ThrownNumbers() & ((1u << small) | (1u << large));
 }
 
 bool Game::IsFree(SpotId spot) const {

@@ -102,9 +102,12 @@ public:
     void GameOver();
 
     // ---- Reading the state the way the rules do ----
-    bool Thrown(int number) const;        // from the captions of lblDie, lblDie2, lblTotal
-    bool Permits(Direction d) const { return Thrown(kGroupNumbers[int(GroupOf(d))].small) ||
-                                             Thrown(kGroupNumbers[int(GroupOf(d))].large); }
+    // The numbers 1 to 12 thrown by the last roll, as bits: bit n is set when die 1,
+    // die 2 or the total is n. Read from the captions of lblDie, lblDie2 and lblTotal.
+    std::uint16_t ThrownNumbers() const;
+    bool Thrown(int number) const { return ThrownNumbers() & (1u << number); }
+    // Whether the last roll permits a move in that direction.
+    bool Permits(Direction d) const;
     bool IsFree(SpotId spot) const;
     bool& GroupFlag(DirectionGroup g);
     bool GroupFlag(DirectionGroup g) const { return const_cast<Game*>(this)->GroupFlag(g); }

@@ -6,7 +6,7 @@ namespace marvolt {
 
 void Game::ClickDot(int index) {
     lblEnd = "";
-    const SpotId dot = Board::Get().FindSpot("Dot" + std::to_string(index));
+    const SpotId dot = Board::Get().DotSpot(index);
     if (dot == kNoSpot) return;
     if (spotColour[dot] != Palette::Black) {
         seams_.Beep();
