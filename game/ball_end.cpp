@@ -42,6 +42,9 @@ void Game::GameOver() {
                       ". Game over! " + " Final Score is " + std::to_string(intScore) + ".";
     lblEnd = Rating(intScore);
     lblAgainVisible = cmdYesVisible = cmdNoVisible = true;
+    // No spot takes a move any more; a click on a target left on from the last roll
+    // would otherwise empty lblEnd and take the rating away with it.
+    targetEnabled.fill(false);
 }
 
 } // namespace marvolt

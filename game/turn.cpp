@@ -60,8 +60,7 @@ void Game::ChooseStart(int index) {
     for (const Move& m : Board::Get().LinkedSpots(circle))
         if (IsFree(m.to)) wayOn = true;
     if (!wayOn) {
-        GameOver();
-        for (int c = 0; c < kColumns; ++c) targetEnabled[SpotAt(0, c)] = false;
+        GameOver();  // which also turns the six top targets off
         return;
     }
     blnWizardShown = false;

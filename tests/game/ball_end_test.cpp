@@ -55,6 +55,18 @@ TEST(GameOver, FinalMessageAndRating) {
     }
 }
 
+TEST(GameOver, AClickOnATargetLeftOnKeepsTheRating) {
+    Play p;
+    p.game.strBall = "Blue";
+    p.game.strPosition = "Dot30";
+    p.game.targetEnabled[Board::Get().FindSpot("Dot5")] = true;  // offered by an earlier roll
+    p.game.GameOver();
+    const std::string rating = p.game.lblEnd;
+    p.Click("Dot5");
+    EXPECT_EQ(p.game.lblEnd, rating);
+    EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{});
+}
+
 TEST(YellowBallDone, BonusMessageAndHandOver) {
     struct Case { int score, sections; bool stuck; const char* instructions; const char* text; };
     const Case cases[] = {

@@ -253,11 +253,13 @@ TEST(Move, IntoABottomSpot) {
         EXPECT_EQ(p.game.strBall, "Blue");
         EXPECT_EQ(p.game.strPosition, yellow ? "BlueBall" : c.bottom);
         EXPECT_EQ(p.game.cmdRollEnabled, yellow);
-        // No ClearTargets here: the roll's other offers stay on.
-        EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
+        // No ClearTargets here: the roll's other offers stay on, until the end of the game
+        // turns every target off.
+        if (yellow) EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
+        else EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{});
         EXPECT_EQ(test::StateProblems(p.game), "");
         if (!yellow) {
-            // Only a yellow bottom spot beeps; a click on the blue one, still on, finds no link.
+            // The blue bottom spot takes no more clicks.
             const std::string over = test::Dump(p.game);
             p.Click(c.bottom);
             EXPECT_EQ(p.seams.beeps, 0);

@@ -222,7 +222,6 @@ std::string Problems(const Game& g, const Game& before, Event event, SpotId clic
 
 struct Totals {
     long long score = 0, events = 0, rollPresses = 0, endedAtBottom = 0, endedStuck = 0, endedOnStart = 0;
-    long long ratingsErasedAfterTheEnd = 0;
     bool operator==(const Totals&) const = default;
 };
 
@@ -285,7 +284,10 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
                                         : totals.endedStuck);
         }
         if (++afterTheEnd > 10) {
-            totals.ratingsErasedAfterTheEnd += game.lblEnd.empty();
+            if (game.lblEnd.empty()) {
+                failure = "a click after the end took the rating away\n" + test::Dump(game);
+                return false;
+            }
             return true;
         }
     }
@@ -314,10 +316,9 @@ TEST(Soak, ThousandsOfRandomGamesKeepEveryInvariantAndEnd) {
     EXPECT_GT(checked.endedStuck, 0);
     EXPECT_GT(checked.endedOnStart, 0);
     std::printf("soak: seed %u, %d games, total score %lld, %lld events, %lld roll presses; "
-                "ended at the bottom %lld, stuck %lld, on the start circle %lld; "
-                "rating erased by a dot click after the end %lld\n",
+                "ended at the bottom %lld, stuck %lld, on the start circle %lld\n",
                 kSeed, kGames, checked.score, checked.events, checked.rollPresses, checked.endedAtBottom,
-                checked.endedStuck, checked.endedOnStart, checked.ratingsErasedAfterTheEnd);
+                checked.endedStuck, checked.endedOnStart);
 
     // The same seed plays the same games: the signature repeats without the checks too.
     const Totals again = PlayGames(kSeed, kGames, false);
