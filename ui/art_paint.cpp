@@ -39,22 +39,21 @@ void PaintWizard(QPainter& painter, const QRectF& clip) {
 }
 
 QIcon WindowIcon() {
-    // The svg icon engine renders the icon sharp at every size asked for.
-    QIcon icon(kIconResource);
-    if (!icon.pixmap(QSize(32, 32)).isNull()) return icon;
-
-    // Without that plugin, hand the icon a few ready-made sizes instead.
+    // Rendered here at title-bar sizes (64 for high-resolution screens) rather than
+    // through the SVG icon engine plugin, whose loading would hold up the main
+    // window's first appearance.
     QSvgRenderer renderer(kIconResource);
-    QIcon fallback;
+    QIcon icon;
     for (const int side : {16, 32, 64}) {
         QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        fallback.addPixmap(pixmap);
+        icon.addPixmap(pixmap);
     }
-    return fallback;
+    return icon;
 }
 
 }  // namespace marvolt
