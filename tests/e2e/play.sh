@@ -308,6 +308,19 @@ wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
 
+# A termination signal (the session ending, a shutdown) ends the program cleanly too.
+env -u SESSION_MANAGER -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  "$program" >>"$work/program.log" 2>&1 &
+game_pid=$!
+await_window "The Marvolt Wizard" >/dev/null || fail "the main window did not appear a second time"
+kill -TERM "$game_pid"
+poll 20 eval '! game_alive' || fail "the program still runs after SIGTERM"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "after SIGTERM the program ended with status $status, expected 0"
+
 if [ "${MARVOLT_E2E_KEEP:-}" = 1 ]; then keep_artifacts; fi
 echo "end to end: the main window, About holding up Roll, How to Play by F1, Scoring" \
-     "from the Help menu, Game, Exit to the closing window and its Exit with status 0"
+     "from the Help menu, Game, Exit to the closing window and its Exit with status 0;" \
+     "SIGTERM ends it with status 0"
