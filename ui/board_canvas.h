@@ -12,7 +12,6 @@ class BoardCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit BoardCanvas(const Game& game, QWidget* parent = nullptr);
-    void SetGame(const Game& game) { game_ = &game; }
 
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
@@ -27,7 +26,7 @@ private:
     void PaintCompass(QPainter& painter) const;
     void PaintBoard(QPainter& painter) const;
 
-    const Game* game_;
+    const Game* game_;  // the window's game, which outlives the canvas
     SpotId pressed_ = kNoSpot;
 };
 

@@ -76,8 +76,6 @@ private:
     bool closeAfterRoll_ = false;
     bool closingForGood_ = false;
     bool compassPainted_ = false;
-
-    friend class DiceWindowAccess;
 };
 
 } // namespace marvolt
