@@ -26,7 +26,7 @@ private:
     void PaintCompass(QPainter& painter) const;
     void PaintBoard(QPainter& painter) const;
 
-    const Game* game_;  // the window's game, which outlives the canvas
+    const Game* game_;  // the window's game; the window deletes the canvas first
     SpotId pressed_ = kNoSpot;
 };
 

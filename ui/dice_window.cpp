@@ -145,6 +145,8 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
 
 DiceWindow::~DiceWindow() {
     if (rolling_) qApp->removeEventFilter(this);
+    // The board and the widgets on it read the game: they go before it does.
+    delete board_;
 }
 
 void DiceWindow::BuildMenus() {
