@@ -16,6 +16,7 @@
 #include "ui/die_face.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
+#include "ui/window_parts.h"
 
 namespace marvolt {
 
@@ -44,19 +45,6 @@ protected:
 private:
     const Game& game_;
     int box_;
-};
-
-// pctWiz: the wizard drawn unscaled from the top-left corner, the rest of the box grey.
-class WizardView : public QWidget {
-public:
-    explicit WizardView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), kGrey);
-        PaintWizard(painter, QRectF(rect()));
-    }
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
@@ -196,8 +184,13 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     pctDie_->setGeometry(QRect(BoxOf("pctDie").topLeft(), QSize(32, 32)));
     pctDie2_->setGeometry(QRect(BoxOf("pctDie2").topLeft(), QSize(32, 32)));
 
-    pctWiz_ = new WizardView(client);
+    // The wizard unscaled from the box's top-left corner; the rest of the box grey.
+    pctWiz_ = new WizardBox(client);
     pctWiz_->setObjectName("pctWiz");
+    QPalette grey = pctWiz_->palette();
+    grey.setColor(QPalette::Window, kGrey);
+    pctWiz_->setPalette(grey);
+    pctWiz_->setAutoFillBackground(true);
     pctWiz_->setGeometry(BoxOf("pctWiz"));
     pctWiz_->setAccessibleName("The Marvolt Wizard");
 

@@ -10,9 +10,15 @@
 
 #include "ui/art_paint.h"
 #include "ui/fonts.h"
+#include "ui/layout.h"
 
 namespace marvolt {
 namespace {
+
+// A design box (left, top, width x height in twips) in pixels.
+QRect Pixels(int left, int top, int width, int height) {
+    return layout::TwipsRect{left, top, width, height}.px().toRect();
+}
 
 void AddLabel(QWidget& window, const LabelDesign& design) {
     auto* label = new QLabel(&window);
@@ -23,7 +29,7 @@ void AddLabel(QWidget& window, const LabelDesign& design) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setMargin(0);
-    label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+    label->setGeometry(Pixels(design.left, design.top, design.width, design.height));
     if (qAlpha(design.background) != 0) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
@@ -36,7 +42,7 @@ void AddButton(QWidget& window, const ButtonDesign& design) {
     auto* button = new QPushButton(QString::fromUtf8(design.caption), &window);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
-    button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+    button->setGeometry(Pixels(design.left, design.top, design.width, design.height));
     // Buttons keep the ordinary grey look rather than the window's colour.
     QPalette palette = button->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
@@ -47,7 +53,7 @@ void AddPicture(QWidget& window, const PictureDesign& design) {
     auto* box = new WizardBox(&window);
     box->setObjectName(QString::fromLatin1(design.name));
     box->setAccessibleName(QStringLiteral("The Marvolt Wizard"));
-    box->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+    box->setGeometry(Pixels(design.left, design.top, design.width, design.height));
 }
 
 }  // namespace
@@ -70,8 +76,8 @@ void BuildWindow(QWidget& window, const WindowDesign& design) {
     for (const ButtonDesign& button : design.buttons) AddButton(window, button);
 
     // The place is the window's, the size its client area's.
-    window.resize(TwipsRect(0, 0, design.width, design.height).size());
-    window.move(TwipsRect(design.left, design.top, 0, 0).topLeft());
+    window.resize(Pixels(0, 0, design.width, design.height).size());
+    window.move(Pixels(design.left, design.top, 0, 0).topLeft());
 }
 
 QPushButton* FindButton(QWidget& window, const char* name) {

@@ -2,7 +2,6 @@
 // The pieces the four small windows are built from. Their designs are pixel
 // placed in twips, so each window is a table of controls turned into plain
 // fixed-position widgets here, with no layouts.
-#include <QRect>
 #include <QRgb>
 #include <QWidget>
 #include <span>
@@ -11,14 +10,6 @@ class QLabel;
 class QPushButton;
 
 namespace marvolt {
-
-inline constexpr int kTwipsPerPixel = 15;
-
-// A design box (left, top, width x height in twips) in pixels at 96 dpi.
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel,
-                 width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
 
 // A label background with alpha 0 means a transparent label: the window's
 // colour shows behind its text.
