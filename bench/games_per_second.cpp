@@ -48,17 +48,10 @@ private:
     double now_ = 12 * 3600.0;
 };
 
-// A random player: at a start any top circle, else any offered spot next to the ball
-// (a click target that is on and linked from the ball's spot), each as likely.
-SpotId RandomOfferedTarget(const Game& game, Generator& generator) {
-    const Board& board = Board::Get();
-    const SpotId at = board.FindSpot(game.strPosition);
-    if (at == kNoSpot) return SpotAt(0, generator.Below(kColumns));
-    std::array<SpotId, kDirections> offered{};
-    int count = 0;
-    for (const Move& m : board.LinkedSpots(at))
-        if (game.targetEnabled[m.to]) offered[count++] = m.to;
-    return count ? offered[generator.Below(count)] : SpotAt(0, generator.Below(kColumns));
+// A random player: any spot a click would act on, each as likely.
+SpotId RandomChoice(const Game& game, Generator& generator) {
+    const SpotList choices = game.Choices();
+    return choices.empty() ? kNoSpot : choices[generator.Below(choices.size())];
 }
 
 void RandomGames(benchmark::State& state) {
@@ -68,15 +61,15 @@ void RandomGames(benchmark::State& state) {
     for (auto _ : state) {
         Game game(seams);
         while (!game.IsOver()) {
-            if (game.cmdRollEnabled) {
+            if (game.state().cmdRollEnabled) {
                 ++rolls;
                 game.RollDice();
                 continue;
             }
             ++clicks;
-            game.ClickTarget(RandomOfferedTarget(game, generator));
+            game.ClickTarget(RandomChoice(game, generator));
         }
-        score += game.intScore;
+        score += game.state().intScore;
         benchmark::DoNotOptimize(score);
     }
     state.SetItemsProcessed(state.iterations());

@@ -4,7 +4,7 @@
 namespace marvolt {
 
 void Game::YellowBallDone() {
-    strPosition = "BlueBall";
+    SetPosition(kNoSpot);  // "BlueBall"
     intYellowBonus = static_cast<std::int16_t>(intYellowSections * 100);
     intScore = static_cast<std::int16_t>(intScore + intYellowBonus);
     txtScore = std::to_string(intScore);

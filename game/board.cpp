@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace marvolt {
@@ -35,12 +36,10 @@ constexpr int kStepColumn[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
 // One or two decimal digits, without a leading zero: "Dot05" and "Dot-1" are no spots.
 bool ParseNumber(std::string_view digits, int& out) {
     if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) return false;
-    int n = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        n = 10 * n + (c - '0');
-    }
-    out = n;
+    unsigned n = 0;  // unsigned, so a sign is no digit
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return false;
+    out = static_cast<int>(n);
     return true;
 }
 

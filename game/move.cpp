@@ -4,15 +4,13 @@
 
 namespace marvolt {
 
-void Game::ClickDot(int index) {
+void Game::ClickDot(SpotId dot) {
     lblEnd = "";
-    const SpotId dot = Board::Get().DotSpot(index);
-    if (dot == kNoSpot) return;
     if (spotColour[dot] != Palette::Black) {
         seams_.Beep();
         return;
     }
-    MoveInto(Board::Get().spot(dot).name);
+    MoveInto(dot);
 }
 
 void Game::ClickScoringSpot(SpotId spot) {
@@ -21,21 +19,20 @@ void Game::ClickScoringSpot(SpotId spot) {
         seams_.Beep();
         return;
     }
-    MoveInto(Board::Get().spot(spot).name);
+    MoveInto(spot);
 }
 
-void Game::ClickBottom(int index) {
-    if (index < 0 || index >= kColumns) return;
-    if (spotColour[SpotAt(kRows - 1, index)] == Palette::Yellow) {
+void Game::ClickBottom(SpotId bottom) {
+    if (spotColour[bottom] == Palette::Yellow) {
         seams_.Beep();
         return;
     }
-    MoveIntoBottom(index);
+    MoveIntoBottom(bottom);
 }
 
-void Game::MoveInto(std::string_view target) {
+void Game::MoveInto(SpotId target) {
     const Board& board = Board::Get();
-    const Move* link = board.FindLink(strPosition, target);
+    const Move* link = board.FindLink(positionSpot, target);
     if (!link) return;
     if (!Permits(link->direction)) {
         seams_.Beep();
@@ -44,7 +41,7 @@ void Game::MoveInto(std::string_view target) {
     const Palette colour = BallColour();
     pathLines[link->line] = {true, colour};
     spotColour[link->to] = colour;
-    strPosition = target;
+    SetPosition(target);
 
     ClearTargets();
     cmdRollEnabled = true;
@@ -66,17 +63,16 @@ void Game::StuckTest(SpotId at) {
     YellowBallDone();
 }
 
-void Game::MoveIntoBottom(int index) {
+void Game::MoveIntoBottom(SpotId bottom) {
     const Board& board = Board::Get();
-    const SpotId bottom = SpotAt(kRows - 1, index);
-    const Move* link = board.FindLink(board.FindSpot(strPosition), bottom);
+    const Move* link = board.FindLink(positionSpot, bottom);
     if (!link) return;
     if (!Permits(link->direction)) {
         seams_.Beep();
         return;
     }
     pathLines[link->line].visible = true;
-    strPosition = board.spot(bottom).name;
+    SetPosition(bottom);
     const bool yellow = strBall == "Yellow";
     const Palette colour = yellow ? Palette::Yellow : Palette::LightBlue;
     spotColour[bottom] = colour;

@@ -11,7 +11,7 @@ void Game::OfferMoves() {
         for (int c = 0; c < kColumns; ++c) targetEnabled[SpotAt(0, c)] = true;
         return;
     }
-    const SpotId at = board.FindSpot(strPosition);
+    const SpotId at = positionSpot;
     if (at == kNoSpot || board.spot(at).kind == SpotKind::Bottom) return;
     const auto moves = board.LinkedSpots(at);
 
@@ -56,7 +56,7 @@ void Game::ShowNoMoves() {
 
 void Game::ClearTargets() {
     blnNorth = blnWest = blnEast = blnSouth = blnSouthWest = blnSouthEast = false;
-    for (const Move& m : Board::Get().LinkedSpots(strPosition)) targetEnabled[m.to] = false;
+    for (const Move& m : Board::Get().LinkedSpots(positionSpot)) targetEnabled[m.to] = false;
 }
 
 } // namespace marvolt

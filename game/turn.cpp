@@ -6,10 +6,28 @@ namespace marvolt {
 
 void Game::RollDice() {
     if (!cmdRollEnabled) return;
+    BeginRoll();
+    const int die1 = RollDie(0);
+    const int die2 = RollDie(1);
+    ThrowDice(die1, die2);
+}
+
+void Game::RollDiceWithFaces(int die1, int die2) {
+    if (!cmdRollEnabled || die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return;
+    BeginRoll();
+    ThrowDice(die1, die2);
+}
+
+// Before the dice: so the frames show the compass unlit.
+void Game::BeginRoll() {
     blnMoveFound = false;
     ResetCompass();
-    intDice[0] = RollDie(0);
-    intDice[1] = RollDie(1);
+}
+
+// The roll from the moment both dice have come to rest.
+void Game::ThrowDice(int die1, int die2) {
+    dieFace = {die1, die2};  // the faces left showing; the frames leave the same
+    intDice = {die1, die2};
     lblDie = std::to_string(intDice[0]);
     lblDie2 = std::to_string(intDice[1]);
     lblTotal = std::to_string(intDice[0] + intDice[1]);
@@ -54,7 +72,7 @@ void Game::ChooseStart(int index) {
         return;
     }
     spotColour[circle] = BallColour();
-    strPosition = Board::Get().spot(circle).name;
+    SetPosition(circle);
 
     bool wayOn = false;
     for (const Move& m : Board::Get().LinkedSpots(circle))

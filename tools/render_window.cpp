@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         window.Roll();
         if (kScript[i].spot)
             window.ClickSpot(marvolt::Board::Get().FindSpot(kScript[i].spot));
-        if (window.game().strPosition != kScript[i].spot && window.game().strPosition != "BlueBall")
+        if (window.game().state().strPosition != kScript[i].spot && window.game().state().strPosition != "BlueBall")
             std::fprintf(stderr, "step %d: the ball did not reach %s\n", i, kScript[i].spot);
     }
     QApplication::processEvents();

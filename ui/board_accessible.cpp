@@ -52,17 +52,17 @@ QString SpotName(const Spot& spot) {
 // target is never linked from the ball's position, since the game disables linked
 // targets on arrival, and a click on it moves nothing: it is not offered.
 bool Offered(const Game& game, SpotId spot) {
-    if (!game.targetEnabled[spot] || !game.IsFree(spot)) return false;
+    if (!game.state().targetEnabled[spot] || !game.state().IsFree(spot)) return false;
     const Board& board = Board::Get();
     return board.spot(spot).kind == SpotKind::Top ||
-           board.FindLink(board.FindSpot(game.strPosition), spot) != nullptr;
+           board.FindLink(board.FindSpot(game.state().strPosition), spot) != nullptr;
 }
 
 // Free or visited, told by the circle's colour as the rules tell it, and whether
 // it is offered.
 QString SpotDescription(const Game& game, SpotId spot) {
     QString said;
-    switch (game.spotColour[spot]) {
+    switch (game.state().spotColour[spot]) {
     case Palette::Yellow: said = QStringLiteral("visited by the yellow ball"); break;
     case Palette::LightBlue: said = QStringLiteral("visited by the blue ball"); break;
     default: said = QStringLiteral("free"); break;
@@ -73,7 +73,7 @@ QString SpotDescription(const Game& game, SpotId spot) {
 
 // The arrows the compass shows lit, group by group as the dice permit them.
 QString CompassDescription(const Game& game) {
-    if (game.pctWizVisible) return QStringLiteral("hidden by the wizard");
+    if (game.state().pctWizVisible) return QStringLiteral("hidden by the wizard");
     struct Arrow { CompassLine shaft; const char* name; };
     static constexpr Arrow kArrows[] = {
         {LnNorth, "north"}, {LnNE, "north-east"}, {lnNW, "north-west"}, {LnWest, "west"},
@@ -81,14 +81,14 @@ QString CompassDescription(const Game& game) {
     };
     QStringList lit;
     for (const Arrow& arrow : kArrows)
-        if (game.compassLines[arrow.shaft] != Palette::Black) lit << QLatin1String(arrow.name);
+        if (game.state().compassLines[arrow.shaft] != Palette::Black) lit << QLatin1String(arrow.name);
     if (lit.isEmpty()) return QStringLiteral("permits no direction");
     const QString last = lit.takeLast();
     return QStringLiteral("permits ") + (lit.isEmpty() ? last : lit.join(QStringLiteral(", ")) + " and " + last);
 }
 
 QString DieName(const Game& game, int box) {
-    return QStringLiteral("Die %1 shows %2").arg(box + 1).arg(game.dieFace[box]);
+    return QStringLiteral("Die %1 shows %2").arg(box + 1).arg(game.state().dieFace[box]);
 }
 
 // ---- Reporting changes ----

@@ -68,7 +68,7 @@ void BoardCanvas::PaintCompass(QPainter& painter) const {
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < kCompassLines; ++i) {
-        painter.setPen(QPen(ColourOf(game_->compassLines[i]), 1));
+        painter.setPen(QPen(ColourOf(game_->state().compassLines[i]), 1));
         DrawLine(painter, layout::CompassStroke(static_cast<CompassLine>(i)));
     }
 
@@ -79,7 +79,7 @@ void BoardCanvas::PaintCompass(QPainter& painter) const {
     for (int i = 0; i < kCompassLabels; ++i) {
         const layout::CaptionBox& label = layout::CompassLabelBox(static_cast<CompassLabel>(i));
         const QRectF box = AutoSizedBox(metrics, label);
-        painter.fillRect(box, ColourOf(game_->compassLabels[i]));
+        painter.fillRect(box, ColourOf(game_->state().compassLabels[i]));
         DrawCaption(painter, box, label.caption);
     }
 }
@@ -117,14 +117,14 @@ void BoardCanvas::PaintBoard(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(kBlack, 1));
     for (SpotId id = 0; id < kSpots; ++id) {
-        painter.setBrush(ColourOf(game_->spotColour[id]));
+        painter.setBrush(ColourOf(game_->state().spotColour[id]));
         painter.drawEllipse(OutlineRect(layout::CircleIn(layout::SpotCircleBox(id))));
     }
 
     // Path lines lie above everything else on the board.
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int line = 0; line < kPathLines; ++line) {
-        const PathLineState& state = game_->pathLines[line];
+        const PathLineState& state = game_->state().pathLines[line];
         if (!state.visible) continue;
         painter.setPen(QPen(ColourOf(state.colour), 1));
         DrawLine(painter, layout::PathLineEnds(line));
@@ -140,7 +140,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = kNoSpot;
     if (event->button() != Qt::LeftButton || pressed == kNoSpot) return;
     // A click: released over the target it was pressed on, and that target takes clicks.
-    if (layout::SpotAtPoint(event->position()) == pressed && game_->targetEnabled[pressed])
+    if (layout::SpotAtPoint(event->position()) == pressed && game_->state().targetEnabled[pressed])
         Q_EMIT targetClicked(pressed);
 }
 

@@ -39,7 +39,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        PaintDieFace(painter, QPointF(0, 0), game_.dieFace[box_]);
+        PaintDieFace(painter, QPointF(0, 0), game_.state().dieFace[box_]);
     }
 
 private:
@@ -230,7 +230,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
 }
 
 void DiceWindow::Render() {
-    const Game& g = *game_;
+    const GameState& g = game_->state();
     cmdRoll_->setEnabled(g.cmdRollEnabled);
     pctWiz_->setVisible(g.pctWizVisible);
     txtScore_->setText(QString::fromStdString(g.txtScore));
@@ -256,7 +256,7 @@ void DiceWindow::PaintFrame() {
 }
 
 void DiceWindow::Roll() {
-    if (rolling_ || !game_->cmdRollEnabled) return;
+    if (rolling_ || !game_->state().cmdRollEnabled) return;
     // The roll blocks for its sixteen frames. Input the window system queues meanwhile
     // is swallowed by the filter, also in the flush at the end, so it is never handled.
     rolling_ = true;
@@ -329,7 +329,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
     if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
         spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
     } else if (KeyDirection(key, rowStep, columnStep)) {
-        const SpotId at = Board::Get().FindSpot(game_->strPosition);
+        const SpotId at = Board::Get().FindSpot(game_->state().strPosition);
         if (at != kNoSpot) {
             const int row = at / kColumns + rowStep, column = at % kColumns + columnStep;
             if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
@@ -338,7 +338,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
         return false;
     }
     // A key is a click on that spot's target; where there is none to click, a beep.
-    if (spot == kNoSpot || !game_->targetEnabled[spot]) seams_->Beep();
+    if (spot == kNoSpot || !game_->state().targetEnabled[spot]) seams_->Beep();
     else ClickSpot(spot);
     return true;
 }

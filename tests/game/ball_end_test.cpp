@@ -34,36 +34,36 @@ TEST(GameOver, FinalMessageAndRating) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instructions);
         Play p;
-        p.game.strBall = "Blue";
-        p.game.strPosition = "Dot30";
+        p.state.strBall = "Blue";
+        GameTestAccess::SetPosition(p.game, "Dot30");
         p.SetScore(c.score);
-        p.game.intBlueSections = static_cast<std::int16_t>(c.blueSections);
-        p.game.lblEnd = "Score Bonus of 400";  // the rating replaces a bonus message
-        p.game.pctWizVisible = false;
-        p.game.blnWizardShown = false;
-        p.game.GameOver();
-        EXPECT_EQ(p.game.lblInstructions, c.instructions);
-        EXPECT_EQ(p.game.lblEnd, c.rating);
-        EXPECT_EQ(p.game.intBlueBonus, 100 * c.blueSections);
-        EXPECT_EQ(p.game.intScore, c.score + 100 * c.blueSections);
-        EXPECT_EQ(p.game.txtScore, std::to_string(c.score + 100 * c.blueSections));
-        EXPECT_FALSE(p.game.cmdRollEnabled);
-        EXPECT_TRUE(p.game.pctWizVisible);
-        EXPECT_TRUE(p.game.blnWizardShown);
-        EXPECT_TRUE(p.game.lblAgainVisible && p.game.cmdYesVisible && p.game.cmdNoVisible);
-        EXPECT_EQ(p.game.strPosition, "Dot30");
+        p.state.intBlueSections = static_cast<std::int16_t>(c.blueSections);
+        p.state.lblEnd = "Score Bonus of 400";  // the rating replaces a bonus message
+        p.state.pctWizVisible = false;
+        p.state.blnWizardShown = false;
+        GameTestAccess::GameOver(p.game);
+        EXPECT_EQ(p.state.lblInstructions, c.instructions);
+        EXPECT_EQ(p.state.lblEnd, c.rating);
+        EXPECT_EQ(p.state.intBlueBonus, 100 * c.blueSections);
+        EXPECT_EQ(p.state.intScore, c.score + 100 * c.blueSections);
+        EXPECT_EQ(p.state.txtScore, std::to_string(c.score + 100 * c.blueSections));
+        EXPECT_FALSE(p.state.cmdRollEnabled);
+        EXPECT_TRUE(p.state.pctWizVisible);
+        EXPECT_TRUE(p.state.blnWizardShown);
+        EXPECT_TRUE(p.state.lblAgainVisible && p.state.cmdYesVisible && p.state.cmdNoVisible);
+        EXPECT_EQ(p.state.strPosition, "Dot30");
     }
 }
 
 TEST(GameOver, AClickOnATargetLeftOnKeepsTheRating) {
     Play p;
-    p.game.strBall = "Blue";
-    p.game.strPosition = "Dot30";
-    p.game.targetEnabled[Board::Get().FindSpot("Dot5")] = true;  // offered by an earlier roll
-    p.game.GameOver();
-    const std::string rating = p.game.lblEnd;
+    p.state.strBall = "Blue";
+    GameTestAccess::SetPosition(p.game, "Dot30");
+    p.state.targetEnabled[Board::Get().FindSpot("Dot5")] = true;  // offered by an earlier roll
+    GameTestAccess::GameOver(p.game);
+    const std::string rating = p.state.lblEnd;
     p.Click("Dot5");
-    EXPECT_EQ(p.game.lblEnd, rating);
+    EXPECT_EQ(p.state.lblEnd, rating);
     EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{});
 }
 
@@ -87,31 +87,31 @@ TEST(YellowBallDone, BonusMessageAndHandOver) {
         Play p;
         p.Visit({"Dot5", "100TL4"});
         p.Stand("Dot6");
-        p.game.strBall = "Blue";  // as the caller leaves it
-        p.game.blnYellowStuck = c.stuck;
+        p.state.strBall = "Blue";  // as the caller leaves it
+        p.state.blnYellowStuck = c.stuck;
         if (c.score) p.SetScore(c.score);
-        p.game.intYellowSections = static_cast<std::int16_t>(c.sections);
-        p.game.cmdRollEnabled = false;
-        p.game.lblEnd = "Score Bonus of 100";
-        const Game before = p.game;
-        p.game.YellowBallDone();
-        EXPECT_EQ(p.game.lblInstructions, c.instructions);
-        EXPECT_EQ(p.game.intYellowBonus, 100 * c.sections);
-        EXPECT_EQ(p.game.intScore, c.score + 100 * c.sections);
-        EXPECT_EQ(p.game.txtScore, c.text);
-        EXPECT_EQ(p.game.strPosition, "BlueBall");
-        EXPECT_TRUE(p.game.cmdRollEnabled);
-        EXPECT_TRUE(p.game.blnBlueStart);
-        EXPECT_TRUE(p.game.pctWizVisible);
-        EXPECT_TRUE(p.game.blnWizardShown);
-        EXPECT_EQ(p.game.lblEnd, "Score Bonus of 100");
+        p.state.intYellowSections = static_cast<std::int16_t>(c.sections);
+        p.state.cmdRollEnabled = false;
+        p.state.lblEnd = "Score Bonus of 100";
+        const GameState before = p.state;
+        GameTestAccess::YellowBallDone(p.game);
+        EXPECT_EQ(p.state.lblInstructions, c.instructions);
+        EXPECT_EQ(p.state.intYellowBonus, 100 * c.sections);
+        EXPECT_EQ(p.state.intScore, c.score + 100 * c.sections);
+        EXPECT_EQ(p.state.txtScore, c.text);
+        EXPECT_EQ(p.state.strPosition, "BlueBall");
+        EXPECT_TRUE(p.state.cmdRollEnabled);
+        EXPECT_TRUE(p.state.blnBlueStart);
+        EXPECT_TRUE(p.state.pctWizVisible);
+        EXPECT_TRUE(p.state.blnWizardShown);
+        EXPECT_EQ(p.state.lblEnd, "Score Bonus of 100");
         // Nothing of the board or the section record is reset.
-        EXPECT_EQ(p.game.spotColour, before.spotColour);
-        EXPECT_EQ(p.game.intFilled100TL, before.intFilled100TL);
-        EXPECT_EQ(p.game.blnYellow100TL, before.blnYellow100TL);
-        EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
-        EXPECT_EQ(test::StateOf(p.game), test::TurnState::WaitingForBlueStartRoll);
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(p.state.spotColour, before.spotColour);
+        EXPECT_EQ(p.state.intFilled100TL, before.intFilled100TL);
+        EXPECT_EQ(p.state.blnYellow100TL, before.blnYellow100TL);
+        EXPECT_EQ(p.state.targetEnabled, before.targetEnabled);
+        EXPECT_EQ(test::StateOf(p.state), test::TurnState::WaitingForBlueStartRoll);
+        EXPECT_EQ(test::StateProblems(p.state), "");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_test_access.h"
 #include "forced_seams.h"
 #include "game/game.h"
 
@@ -60,33 +61,33 @@ bool LabelLit(int d1, int d2, int number) {
     return false;
 }
 
-std::set<DirectionGroup> FlagsOf(const Game& game) {
+std::set<DirectionGroup> FlagsOf(const GameState& state) {
     std::set<DirectionGroup> flags;
     for (const GroupRule& g : kRule)
-        if (game.GroupFlag(g.group)) flags.insert(g.group);
+        if (state.GroupFlag(g.group)) flags.insert(g.group);
     return flags;
 }
-std::set<DirectionGroup> LitGroups(const Game& game) {
+std::set<DirectionGroup> LitGroups(const GameState& state) {
     std::set<DirectionGroup> lit;
     for (const StrokeGroup& s : kStrokes)
-        if (game.compassLines[s.line] == Palette::LightRed) lit.insert(s.group);
+        if (state.compassLines[s.line] == Palette::LightRed) lit.insert(s.group);
     return lit;
 }
-std::set<CompassLabel> LitLabels(const Game& game) {
+std::set<CompassLabel> LitLabels(const GameState& state) {
     std::set<CompassLabel> lit;
     for (const LabelNumber& l : kLabels)
-        if (game.compassLabels[l.label] == Palette::Yellow) lit.insert(l.label);
+        if (state.compassLabels[l.label] == Palette::Yellow) lit.insert(l.label);
     return lit;
 }
 
 // Every stroke is black or light red, lit exactly with its group; every label light grey or yellow.
-void ExpectCompassShows(const Game& game, int d1, int d2) {
+void ExpectCompassShows(const GameState& state, int d1, int d2) {
     const auto groups = PermittedGroups(d1, d2);
     for (const StrokeGroup& s : kStrokes)
-        EXPECT_EQ(game.compassLines[s.line], groups.count(s.group) ? Palette::LightRed : Palette::Black)
+        EXPECT_EQ(state.compassLines[s.line], groups.count(s.group) ? Palette::LightRed : Palette::Black)
             << "stroke " << s.line;
     for (const LabelNumber& l : kLabels)
-        EXPECT_EQ(game.compassLabels[l.label], LabelLit(d1, d2, l.number) ? Palette::Yellow : Palette::LightGrey)
+        EXPECT_EQ(state.compassLabels[l.label], LabelLit(d1, d2, l.number) ? Palette::Yellow : Palette::LightGrey)
             << "label " << l.label << " (" << l.number << ")";
 }
 
@@ -122,16 +123,16 @@ TEST(Compass, EveryThrowSetsItsGroupsAndLightsTheirStrokesAndNumbers) {
             Game game(seams);
             seams.Force(d1, d2);
             game.RollDice();
-            EXPECT_EQ(game.lblDie, std::to_string(d1));
-            EXPECT_EQ(game.lblDie2, std::to_string(d2));
-            EXPECT_EQ(game.lblTotal, std::to_string(d1 + d2));
-            EXPECT_EQ(FlagsOf(game), PermittedGroups(d1, d2));
-            ExpectCompassShows(game, d1, d2);
+            EXPECT_EQ(game.state().lblDie, std::to_string(d1));
+            EXPECT_EQ(game.state().lblDie2, std::to_string(d2));
+            EXPECT_EQ(game.state().lblTotal, std::to_string(d1 + d2));
+            EXPECT_EQ(FlagsOf(game.state()), PermittedGroups(d1, d2));
+            ExpectCompassShows(game.state(), d1, d2);
             for (const GroupRule& g : kRule)
                 for (Direction d : {Direction::NW, Direction::N, Direction::NE, Direction::W, Direction::E,
                                     Direction::SW, Direction::S, Direction::SE})
                     if (GroupOf(d) == g.group) {
-                        EXPECT_EQ(game.Permits(d), PermittedGroups(d1, d2).count(g.group) == 1);
+                        EXPECT_EQ(game.state().Permits(d), PermittedGroups(d1, d2).count(g.group) == 1);
                     }
         }
 }
@@ -153,7 +154,7 @@ TEST(Compass, LabelExamples) {
         Game game(seams);
         seams.Force(c.d1, c.d2);
         game.RollDice();
-        EXPECT_EQ(LitLabels(game), c.lit) << c.d1 << " and " << c.d2;
+        EXPECT_EQ(LitLabels(game.state()), c.lit) << c.d1 << " and " << c.d2;
     }
 }
 
@@ -162,29 +163,30 @@ TEST(Compass, ANewRollFirstUnlightsWhileEarlierFlagsStayUntilClearTargets) {
     test::ForcedSeams seams;
     Game game(seams);
     // A ball on Top3: only SW, S and SE lead anywhere, so 1 and 1 and 6 and 6 offer nothing.
-    game.strPosition = "Top3";
-    game.spotColour[Board::Get().FindSpot("Top3")] = Palette::Yellow;
-    game.blnYellowStart = false;
-    game.targetEnabled.fill(false);
+    GameTestAccess::SetPosition(game, "Top3");
+    GameState& set = GameTestAccess::State(game);
+    set.spotColour[Board::Get().FindSpot("Top3")] = Palette::Yellow;
+    set.blnYellowStart = false;
+    set.targetEnabled.fill(false);
     seams.Force(1, 1);
     game.RollDice();
-    ASSERT_EQ(game.lblInstructions, "Sorry no moves are possible, please roll again.");
-    EXPECT_EQ(LitGroups(game), (std::set<G>{G::N, G::W}));
+    ASSERT_EQ(game.state().lblInstructions, "Sorry no moves are possible, please roll again.");
+    EXPECT_EQ(LitGroups(game.state()), (std::set<G>{G::N, G::W}));
     seams.Force(6, 6);
     game.RollDice();
-    ASSERT_TRUE(game.cmdRollEnabled);
-    ExpectCompassShows(game, 6, 6);
-    EXPECT_EQ(LitGroups(game), (std::set<G>{G::N, G::E}));
-    EXPECT_EQ(FlagsOf(game), (std::set<G>{G::N, G::W, G::E}));
+    ASSERT_TRUE(game.state().cmdRollEnabled);
+    ExpectCompassShows(game.state(), 6, 6);
+    EXPECT_EQ(LitGroups(game.state()), (std::set<G>{G::N, G::E}));
+    EXPECT_EQ(FlagsOf(game.state()), (std::set<G>{G::N, G::W, G::E}));
     seams.Force(3, 3);
     game.RollDice();
-    ExpectCompassShows(game, 3, 3);
-    EXPECT_EQ(FlagsOf(game), (std::set<G>{G::N, G::W, G::E, G::SW}));
-    EXPECT_EQ(game.lblInstructions, "Now choose a point to move to.");
+    ExpectCompassShows(game.state(), 3, 3);
+    EXPECT_EQ(FlagsOf(game.state()), (std::set<G>{G::N, G::W, G::E, G::SW}));
+    EXPECT_EQ(game.state().lblInstructions, "Now choose a point to move to.");
     game.ClickTarget(Board::Get().FindSpot("100TL2"));
-    ASSERT_EQ(game.strPosition, "100TL2");
-    EXPECT_TRUE(FlagsOf(game).empty());
-    ExpectCompassShows(game, 3, 3);  // a move leaves the compass showing the last roll
+    ASSERT_EQ(game.state().strPosition, "100TL2");
+    EXPECT_TRUE(FlagsOf(game.state()).empty());
+    ExpectCompassShows(game.state(), 3, 3);  // a move leaves the compass showing the last roll
 }
 
 // Random values given frame by frame, and a log of what the game asks of the world.
@@ -205,7 +207,7 @@ public:
     void ReseedFromClock() override { log += 'x'; }
     void Changed() override {
         log += 'c';
-        if (game) shownAtChange.push_back(game->dieFace[shownAtChange.size() < 8 ? 0 : 1]);
+        if (game) shownAtChange.push_back(game->state().dieFace[shownAtChange.size() < 8 ? 0 : 1]);
     }
     double SecondsSinceMidnight() override {
         log += 't';
@@ -228,13 +230,13 @@ TEST(Dice, TheFaceOfTheEighthFrameIsTheDie) {
     for (int f : die1) seams.values.push_back(ValueFor(f));
     for (int f : die2) seams.values.push_back(ValueFor(f));
     game.RollDice();
-    EXPECT_EQ(game.intDice[0], 3);
-    EXPECT_EQ(game.intDice[1], 2);
-    EXPECT_EQ(game.lblDie, "3");
-    EXPECT_EQ(game.lblDie2, "2");
-    EXPECT_EQ(game.lblTotal, "5");
-    EXPECT_EQ(game.dieFace[0], 3);
-    EXPECT_EQ(game.dieFace[1], 2);
+    EXPECT_EQ(game.state().intDice[0], 3);
+    EXPECT_EQ(game.state().intDice[1], 2);
+    EXPECT_EQ(game.state().lblDie, "3");
+    EXPECT_EQ(game.state().lblDie2, "2");
+    EXPECT_EQ(game.state().lblTotal, "5");
+    EXPECT_EQ(game.state().dieFace[0], 3);
+    EXPECT_EQ(game.state().dieFace[1], 2);
     // Each frame's face is showing when the window is told to paint it.
     std::vector<int> frames(die1, die1 + 8);
     frames.insert(frames.end(), die2, die2 + 8);
@@ -276,9 +278,9 @@ TEST(Dice, FaceFromTheRandomValue) {
         LoggingSeams seams;
         Game game(seams);
         for (int i = 0; i < 8; ++i) seams.values.push_back(c.r);
-        EXPECT_EQ(game.RollDie(0), c.face) << c.r;
-        EXPECT_EQ(game.dieFace[0], c.face) << c.r;
-        EXPECT_EQ(game.dieFace[1], 5) << "the other die is untouched";
+        EXPECT_EQ(GameTestAccess::RollDie(game, 0), c.face) << c.r;
+        EXPECT_EQ(game.state().dieFace[0], c.face) << c.r;
+        EXPECT_EQ(game.state().dieFace[1], 5) << "the other die is untouched";
     }
 }
 
@@ -319,7 +321,7 @@ TEST(Dice, PauseWaitsItsTimeAlsoAcrossMidnight) {
         seams.now = c.start;
         seams.step = c.step;
         Game game(seams);
-        EXPECT_NO_THROW(game.Pause(0.05f));
+        EXPECT_NO_THROW(GameTestAccess::Pause(game, 0.05f));
         EXPECT_GE(seams.slept, 0.05 - 1e-6);
         EXPECT_LT(seams.slept, 0.06);
         EXPECT_GE(seams.sleeps, c.minSleeps);

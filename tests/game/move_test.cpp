@@ -33,43 +33,43 @@ TEST(Move, AnAcceptedMoveColoursSpotAndLineAlikeAndWaitsForTheNextRoll) {
         SCOPED_TRACE(std::string(c.ball) + " " + c.from + " to " + c.to);
         Play p;
         p.Stand(c.from, c.ball);
-        p.game.lblEnd = "Score Bonus of 500";
+        p.state.lblEnd = "Score Bonus of 500";
         p.Roll(c.d1, c.d2);
-        const Game before = p.game;
+        const GameState before = p.state;
         ASSERT_TRUE(p.Enabled(c.to));
         p.Click(c.to);
         const Palette colour = std::string(c.ball) == "Blue" ? Palette::LightBlue : Palette::Yellow;
         EXPECT_EQ(p.seams.beeps, 0);
-        EXPECT_EQ(p.game.strPosition, c.to);
+        EXPECT_EQ(p.state.strPosition, c.to);
         EXPECT_EQ(p.Colour(c.to), colour);
         EXPECT_TRUE(p.Line(c.from, c.to).visible);
         EXPECT_EQ(p.Line(c.from, c.to).colour, colour);
-        EXPECT_TRUE(p.game.cmdRollEnabled);
-        EXPECT_EQ(p.game.lblInstructions, "Now roll the dice!");
-        EXPECT_FALSE(p.game.blnNorth || p.game.blnWest || p.game.blnEast || p.game.blnSouth ||
-                     p.game.blnSouthWest || p.game.blnSouthEast);
+        EXPECT_TRUE(p.state.cmdRollEnabled);
+        EXPECT_EQ(p.state.lblInstructions, "Now roll the dice!");
+        EXPECT_FALSE(p.state.blnNorth || p.state.blnWest || p.state.blnEast || p.state.blnSouth ||
+                     p.state.blnSouthWest || p.state.blnSouthEast);
         for (const Move& m : Board::Get().LinkedSpots(c.to))
-            EXPECT_FALSE(p.game.targetEnabled[m.to]) << Board::Get().spot(m.to).name;
+            EXPECT_FALSE(p.state.targetEnabled[m.to]) << Board::Get().spot(m.to).name;
         // Nothing else of the board changes, and the dice and compass still show the roll.
         int changedSpots = 0, changedLines = 0;
-        for (SpotId id = 0; id < kSpots; ++id) changedSpots += p.game.spotColour[id] != before.spotColour[id];
+        for (SpotId id = 0; id < kSpots; ++id) changedSpots += p.state.spotColour[id] != before.spotColour[id];
         for (int l = 0; l < kPathLines; ++l)
-            changedLines += p.game.pathLines[l].visible != before.pathLines[l].visible;
+            changedLines += p.state.pathLines[l].visible != before.pathLines[l].visible;
         EXPECT_EQ(changedSpots, 1);
         EXPECT_EQ(changedLines, 1);
-        EXPECT_EQ(p.game.compassLines, before.compassLines);
-        EXPECT_EQ(p.game.compassLabels, before.compassLabels);
-        EXPECT_EQ(p.game.dieFace, before.dieFace);
-        EXPECT_EQ(p.game.lblDie, before.lblDie);
-        EXPECT_EQ(p.game.intDice, before.intDice);  // the last roll's dice, until the next roll
-        EXPECT_EQ(p.game.lblEnd, Board::Get().spot(Id(c.to)).kind == SpotKind::Dot ? "" : "Score Bonus of 500");
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(p.state.compassLines, before.compassLines);
+        EXPECT_EQ(p.state.compassLabels, before.compassLabels);
+        EXPECT_EQ(p.state.dieFace, before.dieFace);
+        EXPECT_EQ(p.state.lblDie, before.lblDie);
+        EXPECT_EQ(p.state.intDice, before.intDice);  // the last roll's dice, until the next roll
+        EXPECT_EQ(p.state.lblEnd, Board::Get().spot(Id(c.to)).kind == SpotKind::Dot ? "" : "Score Bonus of 500");
+        EXPECT_EQ(test::StateProblems(p.state), "");
 
         // No second move before the next roll, whatever is still enabled.
-        const std::string after = test::Dump(p.game, false);
+        const GameState after = p.state;
         for (SpotId id = 0; id < kSpots; ++id)
-            if (p.game.targetEnabled[id]) p.game.ClickTarget(id);
-        EXPECT_EQ(test::Dump(p.game, false), after);
+            if (p.state.targetEnabled[id]) p.game.ClickTarget(id);
+        EXPECT_EQ(test::ChangeBesidesEnd(after, p.state), "");
     }
 }
 
@@ -109,20 +109,20 @@ TEST(Move, RefusedClicksChangeNothingButTheBeepAndADotsLblEnd) {
         for (const char* s : c.yellow) p.Visit({s}, Palette::Yellow);
         const std::string position = c.position;
         if (position.empty() || position == "BlueBall") {
-            p.game.strBall = c.ball;
-            p.game.strPosition = position;
+            p.state.strBall = c.ball;
+            GameTestAccess::SetPosition(p.game, position);
         } else {
             p.Stand(position, c.ball);
         }
         p.SetDice(c.d1, c.d2);
-        p.game.targetEnabled[Id(c.clicked)] = true;  // as a target left on by an earlier roll
-        p.game.lblEnd = "Score Bonus of 300";
-        const std::string before = test::Dump(p.game, false);
+        p.state.targetEnabled[Id(c.clicked)] = true;  // as a target left on by an earlier roll
+        p.state.lblEnd = "Score Bonus of 300";
+        const GameState before = p.state;
         p.Click(c.clicked);
         EXPECT_EQ(p.seams.beeps, c.beep ? 1 : 0);
-        EXPECT_EQ(test::Dump(p.game, false), before);
+        EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
         const bool dot = Board::Get().spot(Id(c.clicked)).kind == SpotKind::Dot;
-        EXPECT_EQ(p.game.lblEnd, dot ? "" : "Score Bonus of 300");
+        EXPECT_EQ(p.state.lblEnd, dot ? "" : "Score Bonus of 300");
     }
 }
 
@@ -130,10 +130,10 @@ TEST(Move, ADisabledTargetTakesNoClick) {
     Play p;
     p.Stand("Dot9");
     p.SetDice(6, 1);
-    p.game.lblEnd = "Score Bonus of 300";
-    const std::string before = test::Dump(p.game);
+    p.state.lblEnd = "Score Bonus of 300";
+    const GameState before = p.state;
     for (const char* spot : {"Dot10", "Dot6", "300TL1", "Dot9", "Bottom0"}) p.Click(spot);
-    EXPECT_EQ(test::Dump(p.game), before);
+    EXPECT_EQ(FirstDifference(before, p.state), "");
     EXPECT_EQ(p.seams.beeps, 0);
 }
 
@@ -185,26 +185,26 @@ TEST(Move, TheStuckTestEndsABallWithNoFreeNeighbour) {
         p.Click(c.to);
         EXPECT_EQ(p.seams.beeps, 0);
         EXPECT_EQ(p.Colour(c.to), std::string(c.ball) == "Blue" ? Palette::LightBlue : Palette::Yellow);
-        EXPECT_EQ(p.game.intScore, c.score);
-        EXPECT_EQ(p.game.txtScore, c.score ? std::to_string(c.score) : "00000");
-        EXPECT_EQ(p.game.lblInstructions, c.instructions);
-        EXPECT_EQ(p.game.lblEnd, c.end);
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(p.state.intScore, c.score);
+        EXPECT_EQ(p.state.txtScore, c.score ? std::to_string(c.score) : "00000");
+        EXPECT_EQ(p.state.lblInstructions, c.instructions);
+        EXPECT_EQ(p.state.lblEnd, c.end);
+        EXPECT_EQ(test::StateProblems(p.state), "");
         if (!c.ends) {
-            EXPECT_EQ(p.game.strPosition, c.to);
-            EXPECT_EQ(p.game.strBall, c.ball);
-            EXPECT_FALSE(p.game.blnYellowStuck);
+            EXPECT_EQ(p.state.strPosition, c.to);
+            EXPECT_EQ(p.state.strBall, c.ball);
+            EXPECT_FALSE(p.state.blnYellowStuck);
         } else if (std::string(c.ball) == "Yellow") {
-            EXPECT_EQ(p.game.strBall, "Blue");
-            EXPECT_TRUE(p.game.blnYellowStuck);
-            EXPECT_EQ(p.game.strPosition, "BlueBall");
-            EXPECT_TRUE(p.game.blnBlueStart);
-            EXPECT_TRUE(p.game.cmdRollEnabled);
-            EXPECT_TRUE(p.game.pctWizVisible);
+            EXPECT_EQ(p.state.strBall, "Blue");
+            EXPECT_TRUE(p.state.blnYellowStuck);
+            EXPECT_EQ(p.state.strPosition, "BlueBall");
+            EXPECT_TRUE(p.state.blnBlueStart);
+            EXPECT_TRUE(p.state.cmdRollEnabled);
+            EXPECT_TRUE(p.state.pctWizVisible);
         } else {
-            EXPECT_EQ(p.game.strPosition, c.to);
-            EXPECT_FALSE(p.game.cmdRollEnabled);
-            EXPECT_TRUE(p.game.cmdYesVisible);
+            EXPECT_EQ(p.state.strPosition, c.to);
+            EXPECT_FALSE(p.state.cmdRollEnabled);
+            EXPECT_TRUE(p.state.cmdYesVisible);
         }
     }
 }
@@ -238,7 +238,7 @@ TEST(Move, IntoABottomSpot) {
         p.Stand(c.from, c.ball);
         p.Roll(c.d1, c.d2);
         ASSERT_TRUE(p.Enabled(c.bottom));
-        const Game before = p.game;
+        const GameState before = p.state;
         p.Click(c.bottom);
         const bool yellow = std::string(c.ball) == "Yellow";
         const Palette colour = yellow ? Palette::Yellow : Palette::LightBlue;
@@ -246,24 +246,24 @@ TEST(Move, IntoABottomSpot) {
         EXPECT_EQ(p.Colour(c.bottom), colour);
         EXPECT_TRUE(p.Line(c.from, c.bottom).visible);
         EXPECT_EQ(p.Line(c.from, c.bottom).colour, colour);
-        EXPECT_EQ(p.game.intScore, c.score);
-        EXPECT_EQ(p.game.txtScore, std::to_string(c.score));
-        EXPECT_EQ(p.game.lblInstructions, c.instructions);
-        EXPECT_FALSE(p.game.blnYellowStuck);
-        EXPECT_EQ(p.game.strBall, "Blue");
-        EXPECT_EQ(p.game.strPosition, yellow ? "BlueBall" : c.bottom);
-        EXPECT_EQ(p.game.cmdRollEnabled, yellow);
+        EXPECT_EQ(p.state.intScore, c.score);
+        EXPECT_EQ(p.state.txtScore, std::to_string(c.score));
+        EXPECT_EQ(p.state.lblInstructions, c.instructions);
+        EXPECT_FALSE(p.state.blnYellowStuck);
+        EXPECT_EQ(p.state.strBall, "Blue");
+        EXPECT_EQ(p.state.strPosition, yellow ? "BlueBall" : c.bottom);
+        EXPECT_EQ(p.state.cmdRollEnabled, yellow);
         // No ClearTargets here: the roll's other offers stay on, until the end of the game
         // turns every target off.
-        if (yellow) EXPECT_EQ(p.game.targetEnabled, before.targetEnabled);
+        if (yellow) EXPECT_EQ(p.state.targetEnabled, before.targetEnabled);
         else EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{});
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(test::StateProblems(p.state), "");
         if (!yellow) {
             // The blue bottom spot takes no more clicks.
-            const std::string over = test::Dump(p.game);
+            const GameState over = p.state;
             p.Click(c.bottom);
             EXPECT_EQ(p.seams.beeps, 0);
-            EXPECT_EQ(test::Dump(p.game), over);
+            EXPECT_EQ(FirstDifference(over, p.state), "");
         }
     }
 }

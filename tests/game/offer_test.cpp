@@ -66,13 +66,13 @@ TEST(Offer, WhatARollEnablesFromThePosition) {
         p.Stand(c.position, c.ball);
         p.Roll(c.d1, c.d2);
         EXPECT_EQ(p.EnabledTargets(), c.offered);
-        EXPECT_EQ(p.game.lblInstructions, c.offered.empty() ? kNoMoves : kChoose);
-        EXPECT_EQ(p.game.cmdRollEnabled, c.offered.empty());
+        EXPECT_EQ(p.state.lblInstructions, c.offered.empty() ? kNoMoves : kChoose);
+        EXPECT_EQ(p.state.cmdRollEnabled, c.offered.empty());
         if (std::string(c.position) != "Top1" && std::string(c.position) != "Top6") {
-            EXPECT_EQ(p.game.blnMoveFound, !c.offered.empty());
+            EXPECT_EQ(p.state.blnMoveFound, !c.offered.empty());
         }
-        EXPECT_EQ(p.game.strPosition, c.position);
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(p.state.strPosition, c.position);
+        EXPECT_EQ(test::StateProblems(p.state), "");
     }
 }
 
@@ -93,13 +93,13 @@ TEST(Offer, AClickOnAnOfferedSpot) {
         p.Stand(c.position);
         p.Roll(c.d1, c.d2);
         ASSERT_TRUE(p.Enabled(c.beeps));
-        const std::string before = test::Dump(p.game, false);
+        const GameState before = p.state;
         p.Click(c.beeps);
         EXPECT_EQ(p.seams.beeps, 1);
-        EXPECT_EQ(test::Dump(p.game, false), before);
+        EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
         p.Click(c.moves);
         EXPECT_EQ(p.seams.beeps, 1);
-        EXPECT_EQ(p.game.strPosition, c.moves);
+        EXPECT_EQ(p.state.strPosition, c.moves);
     }
 }
 
@@ -111,10 +111,10 @@ TEST(Offer, ABlueStartRollEnablesTheSixTopTargetsAndNeverSaysNoMove) {
             test::PlayYellowDownTheLeftEdge(p);
             p.Roll(d1, d2);
             for (int n = 1; n <= 6; ++n) EXPECT_TRUE(p.Enabled("Top" + std::to_string(n)));
-            EXPECT_EQ(p.game.lblInstructions, d1 == 1 && d2 == 1
+            EXPECT_EQ(p.state.lblInstructions, d1 == 1 && d2 == 1
                                                   ? "Sorry Yellow already occupies that spot, please roll again."
                                                   : "Now select a starting point for the blue ball.");
-            EXPECT_EQ(test::StateProblems(p.game), "");
+            EXPECT_EQ(test::StateProblems(p.state), "");
         }
 }
 
@@ -122,13 +122,13 @@ TEST(Offer, NothingFromAPositionWithoutARow) {
     for (const char* position : {"", "Bottom0", "Bottom5"}) {
         SCOPED_TRACE(position);
         Play p;
-        p.game.strPosition = position;
-        p.game.targetEnabled.fill(false);
-        p.game.blnNorth = p.game.blnSouth = p.game.blnSouthWest = p.game.blnSouthEast = true;
-        p.game.lblInstructions = "unchanged";
-        const std::string before = test::Dump(p.game);
-        p.game.OfferMoves();
-        EXPECT_EQ(test::Dump(p.game), before);
+        GameTestAccess::SetPosition(p.game, position);
+        p.state.targetEnabled.fill(false);
+        p.state.blnNorth = p.state.blnSouth = p.state.blnSouthWest = p.state.blnSouthEast = true;
+        p.state.lblInstructions = "unchanged";
+        const GameState before = p.state;
+        GameTestAccess::OfferMoves(p.game);
+        EXPECT_EQ(FirstDifference(before, p.state), "");
     }
 }
 
@@ -138,36 +138,36 @@ TEST(Offer, AStaleTargetMovesNothingAndMakesNoSound) {
     p.Roll(4, 1);  // S, N and SE
     EXPECT_EQ(p.EnabledTargets(), (Names{"300TL2", "Dot15", "Dot16", "300TL4", "Dot25"}));
     p.Click("Dot25");
-    ASSERT_EQ(p.game.strPosition, "Dot25");
+    ASSERT_EQ(p.state.strPosition, "Dot25");
     EXPECT_FALSE(p.Enabled("300TL4"));  // linked to Dot25, so disabled on arrival
     // Still on: the spot just entered, and what was offered from Dot20 that Dot25 does not touch.
     EXPECT_EQ(p.EnabledTargets(), (Names{"300TL2", "Dot15", "Dot16", "Dot25"}));
 
-    p.game.lblEnd = "Score Bonus of 300";
-    std::string before = test::Dump(p.game, false);
+    p.state.lblEnd = "Score Bonus of 300";
+    GameState before = p.state;
     p.Click("Dot15");
     EXPECT_EQ(p.seams.beeps, 0);
-    EXPECT_EQ(p.game.lblEnd, "");
-    EXPECT_EQ(test::Dump(p.game, false), before);
-    p.game.lblEnd = "Score Bonus of 300";
+    EXPECT_EQ(p.state.lblEnd, "");
+    EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
+    p.state.lblEnd = "Score Bonus of 300";
     p.Click("300TL2");
     EXPECT_EQ(p.seams.beeps, 0);
-    EXPECT_EQ(p.game.lblEnd, "Score Bonus of 300");
-    EXPECT_EQ(test::Dump(p.game, false), before);
+    EXPECT_EQ(p.state.lblEnd, "Score Bonus of 300");
+    EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
     p.Click("Dot25");  // the spot the ball stands on
     EXPECT_EQ(p.seams.beeps, 1);
-    EXPECT_EQ(test::Dump(p.game, false), before);
+    EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
 
     p.Roll(1, 2);  // N, W and SW from Dot25
     EXPECT_EQ(p.EnabledTargets(), (Names{"300TL2", "Dot15", "Dot16", "Dot25", "Dot20", "Dot21", "100MC1", "300TL4", "Dot29"}));
-    before = test::Dump(p.game, false);
+    before = p.state;
     p.Click("Dot15");
     p.Click("300TL2");
-    EXPECT_EQ(test::Dump(p.game, false), before);
+    EXPECT_EQ(test::ChangeBesidesEnd(before, p.state), "");
     p.Click("Dot20");  // visited, in the N group
     EXPECT_EQ(p.seams.beeps, 2);
     p.Click("Dot29");
-    EXPECT_EQ(p.game.strPosition, "Dot29");
+    EXPECT_EQ(p.state.strPosition, "Dot29");
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "common/game_test_access.h"
+#include "common/state_diff.h"
 #include "forced_seams.h"
 #include "game/game.h"
 
@@ -20,44 +21,18 @@ inline SpotId Id(std::string_view name) {
     return id;
 }
 
-// Everything the window would show and every variable, as text, so that a test
-// can compare two moments of a game and print what differs.
-inline std::string Dump(const Game& g, bool withEnd = true) {
-    std::ostringstream out;
-    const Board& board = Board::Get();
-    out << "strPosition=" << g.strPosition << " strBall=" << g.strBall << " blnYellowStuck=" << g.blnYellowStuck
-        << "\nintScore=" << g.intScore << " txtScore=" << g.txtScore << "\nintFilled=" << g.intFilled100TL << ','
-        << g.intFilled400TR << ',' << g.intFilled300TL << ',' << g.intFilled100MC << ',' << g.intFilled500ML << ','
-        << g.intFilled200BL << " sections=" << g.intYellowSections << ',' << g.intBlueSections << " entered=";
-    for (int s = 0; s < kSections; ++s)
-        out << g.Entered(static_cast<Section>(s), true) << g.Entered(static_cast<Section>(s), false) << ' ';
-    out << "\nbonus=" << g.intYellowBonus << ',' << g.intBlueBonus << " starts=" << g.blnYellowStart
-        << g.blnBlueStart << " flags=" << g.blnNorth << g.blnWest << g.blnEast << g.blnSouth << g.blnSouthWest
-        << g.blnSouthEast << " moveFound=" << g.blnMoveFound << " wizardShown=" << g.blnWizardShown
-        << " intDice=" << g.intDice[0] << ',' << g.intDice[1] << "\ndice=" << g.lblDie << ',' << g.lblDie2 << ','
-        << g.lblTotal << " faces=" << g.dieFace[0] << ',' << g.dieFace[1] << "\nlblInstructions=" << g.lblInstructions;
-    if (withEnd) out << "\nlblEnd=" << g.lblEnd;
-    out << "\npctWiz=" << g.pctWizVisible << " again/yes/no=" << g.lblAgainVisible << g.cmdYesVisible
-        << g.cmdNoVisible << " cmdRoll=" << g.cmdRollEnabled << "\nvisited:";
-    for (SpotId id = 0; id < kSpots; ++id)
-        if (!g.IsFree(id)) out << ' ' << board.spot(id).name << '=' << int(g.spotColour[id]);
-    out << "\nenabled:";
-    for (SpotId id = 0; id < kSpots; ++id)
-        if (g.targetEnabled[id]) out << ' ' << board.spot(id).name;
-    out << "\nlines:";
-    for (int l = 0; l < kPathLines; ++l)
-        if (g.pathLines[l].visible || g.pathLines[l].colour != Palette::Black)
-            out << ' ' << l << '=' << g.pathLines[l].visible << int(g.pathLines[l].colour);
-    out << "\ncompass:";
-    for (Palette p : g.compassLines) out << int(p) << ' ';
-    for (Palette p : g.compassLabels) out << int(p) << ' ';
-    return out.str();
+// What an event changed besides lblEnd, which a click on a dot empties whatever
+// else it does; empty when nothing else changed.
+inline std::string ChangeBesidesEnd(const GameState& before, GameState after) {
+    after.lblEnd = before.lblEnd;
+    return FirstDifference(before, after);
 }
 
 class Play {
 public:
     ForcedSeams seams;
     Game game{seams};
+    GameState& state = GameTestAccess::State(game);  // for setting a position up directly
 
     void Roll(int d1, int d2) {
         seams.Force(d1, d2);
@@ -69,26 +44,26 @@ public:
         Roll(d1, d2);
         Click(name);
     }
-    Palette Colour(std::string_view name) const { return game.spotColour[Id(name)]; }
-    bool Enabled(std::string_view name) const { return game.targetEnabled[Id(name)]; }
-    bool Free(std::string_view name) const { return game.IsFree(Id(name)); }
+    Palette Colour(std::string_view name) const { return state.spotColour[Id(name)]; }
+    bool Enabled(std::string_view name) const { return state.targetEnabled[Id(name)]; }
+    bool Free(std::string_view name) const { return state.IsFree(Id(name)); }
     const PathLineState& Line(std::string_view from, std::string_view to) const {
         const Move* link = Board::Get().FindLink(from, to);
         EXPECT_NE(link, nullptr) << from << " -> " << to;
-        return game.pathLines[link ? link->line : 0];
+        return state.pathLines[link ? link->line : 0];
     }
     std::set<std::string> EnabledTargets() const {
         std::set<std::string> names;
         for (SpotId id = 0; id < kSpots; ++id)
-            if (game.targetEnabled[id]) names.emplace(Board::Get().spot(id).name);
+            if (state.targetEnabled[id]) names.emplace(Board::Get().spot(id).name);
         return names;
     }
 
     // The dice captions that a roll of d1 and d2 leaves, written without rolling.
     void SetDice(int d1, int d2) {
-        game.lblDie = std::to_string(d1);
-        game.lblDie2 = std::to_string(d2);
-        game.lblTotal = std::to_string(d1 + d2);
+        state.lblDie = std::to_string(d1);
+        state.lblDie2 = std::to_string(d2);
+        state.lblTotal = std::to_string(d1 + d2);
     }
 
     // Spots entered earlier by a ball of that colour, with the section bookkeeping a
@@ -96,15 +71,15 @@ public:
     void Visit(std::initializer_list<const char*> names, Palette colour = Palette::Yellow) {
         for (const char* name : names) {
             const SpotId id = Id(name);
-            ASSERT_TRUE(game.IsFree(id)) << name << " visited twice";
-            game.spotColour[id] = colour;
+            ASSERT_TRUE(state.IsFree(id)) << name << " visited twice";
+            state.spotColour[id] = colour;
             const Section s = Board::Get().spot(id).section;
             if (s == Section::None) continue;
-            ++game.Filled(s);
+            ++state.Filled(s);
             const bool blue = colour == Palette::LightBlue;
-            if (!game.Entered(s, blue)) {
-                game.Entered(s, blue) = true;
-                ++(blue ? game.intBlueSections : game.intYellowSections);
+            if (!state.Entered(s, blue)) {
+                state.Entered(s, blue) = true;
+                ++(blue ? state.intBlueSections : state.intYellowSections);
             }
         }
     }
@@ -113,24 +88,24 @@ public:
     // its colour, Roll enabled, "Now roll the dice!", no target enabled, no flag set.
     // For the blue ball the yellow ball has already ended.
     void Stand(std::string_view name, const char* ball = "Yellow") {
-        game.strBall = ball;
-        game.blnYellowStart = false;
-        game.blnBlueStart = false;
-        game.blnWizardShown = false;
-        game.pctWizVisible = false;
+        state.strBall = ball;
+        state.blnYellowStart = false;
+        state.blnBlueStart = false;
+        state.blnWizardShown = false;
+        state.pctWizVisible = false;
         const SpotId id = Id(name);
-        if (game.IsFree(id)) Visit({std::string(name).c_str()}, game.BallColour());
-        game.strPosition = name;
-        game.targetEnabled.fill(false);
-        game.blnNorth = game.blnWest = game.blnEast = false;
-        game.blnSouth = game.blnSouthWest = game.blnSouthEast = false;
-        game.cmdRollEnabled = true;
-        game.lblInstructions = "Now roll the dice!";
+        if (state.IsFree(id)) Visit({std::string(name).c_str()}, state.BallColour());
+        GameTestAccess::SetPosition(game, name);
+        state.targetEnabled.fill(false);
+        state.blnNorth = state.blnWest = state.blnEast = false;
+        state.blnSouth = state.blnSouthWest = state.blnSouthEast = false;
+        state.cmdRollEnabled = true;
+        state.lblInstructions = "Now roll the dice!";
     }
 
     void SetScore(int score) {
-        game.intScore = static_cast<std::int16_t>(score);
-        game.txtScore = std::to_string(score);
+        state.intScore = static_cast<std::int16_t>(score);
+        state.txtScore = std::to_string(score);
     }
 };
 
@@ -142,8 +117,8 @@ inline void PlayYellowDownTheLeftEdge(Play& p) {
     for (const char* spot : {"100TL1", "100TL4", "Dot5", "300TL1", "Dot14", "Dot19", "Dot23", "Dot27",
                              "500ML1", "500ML2", "Dot39", "Dot44", "Dot47", "Bottom0"})
         p.Turn(4, 1, spot);
-    ASSERT_EQ(p.game.strPosition, "BlueBall");
-    ASSERT_EQ(p.game.intScore, 3300);
+    ASSERT_EQ(p.state.strPosition, "BlueBall");
+    ASSERT_EQ(p.state.intScore, 3300);
 }
 
 } // namespace marvolt::test

@@ -28,7 +28,7 @@ Approach ApproachTo(const Play& p, const std::string& spot) {
     const Board& board = Board::Get();
     for (SpotKind kind : {SpotKind::Dot, SpotKind::Top})
         for (SpotId id = 0; id < kSpots; ++id) {
-            if (board.spot(id).kind != kind || !p.game.IsFree(id)) continue;
+            if (board.spot(id).kind != kind || !p.state.IsFree(id)) continue;
             const Move* m = board.FindLink(id, Id(spot));
             if (!m) continue;
             const int number = kGroupNumbers[int(GroupOf(m->direction))].small;  // 1 to 6: a die can show it
@@ -45,7 +45,7 @@ void Enter(Play& p, const std::string& spot, const char* ball) {
     p.Roll(a.d1, a.d2);
     ASSERT_TRUE(p.Enabled(spot)) << spot << " from " << a.from;
     p.Click(spot);
-    ASSERT_EQ(p.game.strPosition, spot);
+    ASSERT_EQ(p.state.strPosition, spot);
 }
 
 TEST(Scoring, CompletingASectionPaysItsValueForEachBallColourInIt) {
@@ -70,11 +70,11 @@ TEST(Scoring, CompletingASectionPaysItsValueForEachBallColourInIt) {
             const std::string last = SpotName(s, s.size);
             Enter(p, last, c.completer);
             const int bonus = c.times * s.value;
-            EXPECT_EQ(p.game.intScore, 1000 + s.value + bonus);
-            EXPECT_EQ(p.game.txtScore, std::to_string(1000 + s.value + bonus));
-            EXPECT_EQ(p.game.lblEnd, "Score Bonus of " + std::to_string(bonus));
-            EXPECT_EQ(p.game.Filled(s.section), s.size);
-            messages.insert(p.game.lblEnd);
+            EXPECT_EQ(p.state.intScore, 1000 + s.value + bonus);
+            EXPECT_EQ(p.state.txtScore, std::to_string(1000 + s.value + bonus));
+            EXPECT_EQ(p.state.lblEnd, "Score Bonus of " + std::to_string(bonus));
+            EXPECT_EQ(p.state.Filled(s.section), s.size);
+            messages.insert(p.state.lblEnd);
         }
     EXPECT_EQ(messages, (std::set<std::string>{"Score Bonus of 100", "Score Bonus of 200", "Score Bonus of 300",
                                                "Score Bonus of 400", "Score Bonus of 500", "Score Bonus of 600",
@@ -85,14 +85,14 @@ TEST(Scoring, AnIncompleteSectionPaysNoBonus) {
     for (const SectionCase& s : kSections) {
         SCOPED_TRACE(s.name);
         Play p;
-        p.game.lblEnd = "kept";
+        p.state.lblEnd = "kept";
         for (int n = 1; n < s.size; ++n) {
-            const int before = p.game.intScore;
+            const int before = p.state.intScore;
             Enter(p, SpotName(s, n), "Yellow");
-            EXPECT_EQ(p.game.intScore, before + s.value);
-            EXPECT_EQ(p.game.Filled(s.section), n);
+            EXPECT_EQ(p.state.intScore, before + s.value);
+            EXPECT_EQ(p.state.Filled(s.section), n);
         }
-        EXPECT_EQ(p.game.lblEnd, "kept");
+        EXPECT_EQ(p.state.lblEnd, "kept");
     }
 }
 
@@ -103,20 +103,20 @@ TEST(Scoring, EachBallRecordsTheSectionsItEntersOnce) {
             const bool blue = std::string(ball) == "Blue";
             Play p;
             if (blue) p.Visit({SpotName(s, 1).c_str()}, Palette::Yellow);  // the yellow ball was here first
-            const int yellowBefore = p.game.intYellowSections;
+            const int yellowBefore = p.state.intYellowSections;
             Enter(p, SpotName(s, 2), ball);
-            EXPECT_EQ(p.game.intYellowSections, yellowBefore + !blue);
-            EXPECT_EQ(p.game.intBlueSections, blue ? 1 : 0);
+            EXPECT_EQ(p.state.intYellowSections, yellowBefore + !blue);
+            EXPECT_EQ(p.state.intBlueSections, blue ? 1 : 0);
             for (const SectionCase& t : kSections)
                 for (bool b : {false, true}) {
                     const bool want = (t.section == s.section) && (b == blue || (blue && !b));
-                    EXPECT_EQ(p.game.Entered(t.section, b), want) << t.name << (b ? " blue" : " yellow");
+                    EXPECT_EQ(p.state.Entered(t.section, b), want) << t.name << (b ? " blue" : " yellow");
                 }
             // A second spot of the same section counts no new section.
             if (s.size > 2) {
                 Enter(p, SpotName(s, 3), ball);
-                EXPECT_EQ(p.game.intYellowSections, yellowBefore + !blue);
-                EXPECT_EQ(p.game.intBlueSections, blue ? 1 : 0);
+                EXPECT_EQ(p.state.intYellowSections, yellowBefore + !blue);
+                EXPECT_EQ(p.state.intBlueSections, blue ? 1 : 0);
             }
         }
 }
@@ -126,17 +126,17 @@ TEST(Scoring, YellowThroughThreeSpotsOf100TL) {
     p.Roll(1, 3);
     p.Click("Top1");
     p.Turn(4, 1, "100TL1");
-    EXPECT_EQ(p.game.intScore, 100);
-    EXPECT_EQ(p.game.txtScore, "100");
-    EXPECT_EQ(p.game.intYellowSections, 1);
+    EXPECT_EQ(p.state.intScore, 100);
+    EXPECT_EQ(p.state.txtScore, "100");
+    EXPECT_EQ(p.state.intYellowSections, 1);
     p.Turn(6, 1, "100TL2");
     p.Turn(6, 1, "100TL3");
-    EXPECT_EQ(p.game.intScore, 300);
-    EXPECT_EQ(p.game.intYellowSections, 1);
-    EXPECT_EQ(p.game.intFilled100TL, 3);
-    EXPECT_TRUE(p.game.blnYellow100TL);
-    EXPECT_FALSE(p.game.blnBlue100TL);
-    EXPECT_EQ(p.game.lblEnd, " ");
+    EXPECT_EQ(p.state.intScore, 300);
+    EXPECT_EQ(p.state.intYellowSections, 1);
+    EXPECT_EQ(p.state.intFilled100TL, 3);
+    EXPECT_TRUE(p.state.blnYellow100TL);
+    EXPECT_FALSE(p.state.blnBlue100TL);
+    EXPECT_EQ(p.state.lblEnd, " ");
 }
 
 TEST(Scoring, BothSpotsOf500MLByOneBall) {
@@ -150,14 +150,14 @@ TEST(Scoring, BothSpotsOf500MLByOneBall) {
         Play p;
         p.Stand(c.path[0], c.ball);
         p.Turn(c.d1, c.d2, c.path[1]);
-        EXPECT_EQ(p.game.intScore, 500);
-        EXPECT_EQ(p.game.lblEnd, " ");
+        EXPECT_EQ(p.state.intScore, 500);
+        EXPECT_EQ(p.state.lblEnd, " ");
         p.Turn(c.d1, c.d2, c.path[2]);
-        EXPECT_EQ(p.game.intScore, 1500);
-        EXPECT_EQ(p.game.lblEnd, "Score Bonus of 500");
+        EXPECT_EQ(p.state.intScore, 1500);
+        EXPECT_EQ(p.state.lblEnd, "Score Bonus of 500");
         // The message stays through a move into a scoring spot and goes with the next dot click.
         p.Turn(6, 1, "Dot35");
-        EXPECT_EQ(p.game.lblEnd, "");
+        EXPECT_EQ(p.state.lblEnd, "");
     }
 }
 
@@ -168,9 +168,9 @@ TEST(Scoring, AddToScoreWritesPlainDigits) {
     for (const Case& c : cases) {
         Play p;
         if (c.before) p.SetScore(c.before);
-        p.game.AddToScore(static_cast<std::int16_t>(c.points));
-        EXPECT_EQ(p.game.txtScore, c.text);
-        EXPECT_EQ(p.game.intScore, c.before + c.points);
+        GameTestAccess::AddToScore(p.game, static_cast<std::int16_t>(c.points));
+        EXPECT_EQ(p.state.txtScore, c.text);
+        EXPECT_EQ(p.state.intScore, c.before + c.points);
     }
 }
 

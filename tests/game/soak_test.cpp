@@ -26,38 +26,6 @@ enum class Event { Roll, Click };
 
 bool IsBallColour(Palette p) { return p == Palette::Yellow || p == Palette::LightBlue; }
 
-bool SameLines(const Game& a, const Game& b) {
-    for (int l = 0; l < kPathLines; ++l)
-        if (a.pathLines[l].visible != b.pathLines[l].visible || a.pathLines[l].colour != b.pathLines[l].colour)
-            return false;
-    return true;
-}
-
-// The two moments of a game show and hold the same, lblEnd aside.
-bool SameButEnd(const Game& a, const Game& b) {
-    for (int s = 0; s < kSections; ++s) {
-        const Section section = static_cast<Section>(s);
-        if (a.Entered(section, true) != b.Entered(section, true) ||
-            a.Entered(section, false) != b.Entered(section, false) ||
-            const_cast<Game&>(a).Filled(section) != const_cast<Game&>(b).Filled(section))
-            return false;
-    }
-    return a.strPosition == b.strPosition && a.strBall == b.strBall && a.blnYellowStuck == b.blnYellowStuck &&
-           a.intScore == b.intScore && a.txtScore == b.txtScore && a.intYellowSections == b.intYellowSections &&
-           a.intBlueSections == b.intBlueSections && a.intYellowBonus == b.intYellowBonus &&
-           a.intBlueBonus == b.intBlueBonus && a.blnYellowStart == b.blnYellowStart &&
-           a.blnBlueStart == b.blnBlueStart && a.blnNorth == b.blnNorth && a.blnWest == b.blnWest &&
-           a.blnEast == b.blnEast && a.blnSouth == b.blnSouth && a.blnSouthWest == b.blnSouthWest &&
-           a.blnSouthEast == b.blnSouthEast && a.blnMoveFound == b.blnMoveFound &&
-           a.blnWizardShown == b.blnWizardShown && a.intDice == b.intDice && a.spotColour == b.spotColour &&
-           a.targetEnabled == b.targetEnabled && SameLines(a, b) && a.lblDie == b.lblDie &&
-           a.lblDie2 == b.lblDie2 && a.lblTotal == b.lblTotal && a.lblInstructions == b.lblInstructions &&
-           a.compassLines == b.compassLines && a.compassLabels == b.compassLabels && a.dieFace == b.dieFace &&
-           a.pctWizVisible == b.pctWizVisible && a.lblAgainVisible == b.lblAgainVisible &&
-           a.cmdYesVisible == b.cmdYesVisible && a.cmdNoVisible == b.cmdNoVisible &&
-           a.cmdRollEnabled == b.cmdRollEnabled;
-}
-
 // The spots of each section, gathered once.
 const std::array<std::vector<SpotId>, kSections>& SectionSpots() {
     static const auto spots = [] {
@@ -71,7 +39,7 @@ const std::array<std::vector<SpotId>, kSections>& SectionSpots() {
 }
 
 // What is wrong with the game after an event; empty when nothing is.
-std::string Problems(const Game& g, const Game& before, Event event, SpotId clicked) {
+std::string Problems(const GameState& g, const GameState& before, Event event, SpotId clicked) {
     const Board& board = Board::Get();
     std::string out;
     // The message is built only for a failed check: this runs after every event.
@@ -146,7 +114,7 @@ std::string Problems(const Game& g, const Game& before, Event event, SpotId clic
             blue = blue || g.spotColour[id] == Palette::LightBlue;
         }
         const SectionInfo& info = InfoOf(s);
-        CHECK_THAT(const_cast<Game&>(g).Filled(s) == coloured, std::string(info.name) + " counter");
+        CHECK_THAT(g.Filled(s) == coloured, std::string(info.name) + " counter");
         CHECK_THAT(g.Entered(s, false) == yellow, std::string(info.name) + " yellow flag");
         CHECK_THAT(g.Entered(s, true) == blue, std::string(info.name) + " blue flag");
         yellowFlags += g.Entered(s, false);
@@ -159,12 +127,13 @@ std::string Problems(const Game& g, const Game& before, Event event, SpotId clic
     CHECK_THAT(g.intYellowSections == yellowFlags, "intYellowSections");
     CHECK_THAT(g.intBlueSections == blueFlags, "intBlueSections");
     CHECK_THAT(g.intScore == score, "score " + std::to_string(g.intScore) + " but the board makes " + std::to_string(score));
-    const bool yellowDone = g.strBall == "Blue", over = g.IsOver();
+    const bool yellowDone = g.strBall == "Blue", over = g.cmdYesVisible;
     CHECK_THAT(g.intYellowBonus == (yellowDone ? 100 * g.intYellowSections : 0), "yellow ball bonus");
     CHECK_THAT(g.intBlueBonus == (over ? 100 * g.intBlueSections : 0), "blue ball bonus");
 
     // The position names the spot the ball in play stands on, in its colour.
     const SpotId at = board.FindSpot(g.strPosition);
+    CHECK_THAT(g.positionSpot == at, "positionSpot is not the spot strPosition names");
     if (at != kNoSpot) CHECK_THAT(g.spotColour[at] == g.BallColour(), "the ball's spot is not in its colour");
     else CHECK_THAT(g.strPosition.empty() || g.strPosition == "BlueBall", "position " + g.strPosition);
 
@@ -193,7 +162,7 @@ std::string Problems(const Game& g, const Game& before, Event event, SpotId clic
         default: break;
         }
         // A click that leaves the state where it was changes nothing but lblEnd.
-        if (now == was) CHECK_THAT(SameButEnd(g, before), "a click in the same state changed the game");
+        if (now == was) CHECK_THAT(test::ChangeBesidesEnd(before, g).empty(), "a click in the same state changed the game");
         // A click on a dot empties lblEnd; only the end of the game writes it again.
         const bool endedNow = now == T::GameOver && was != T::GameOver;
         if (before.targetEnabled[clicked] && board.spot(clicked).kind == SpotKind::Dot)
@@ -202,7 +171,7 @@ std::string Problems(const Game& g, const Game& before, Event event, SpotId clic
             CHECK_THAT(endedNow || g.lblEnd.starts_with("Score Bonus of "), "lblEnd changed to " + g.lblEnd);
     }
     if (event == Event::Roll && !before.cmdRollEnabled)
-        CHECK_THAT(SameButEnd(g, before) && g.lblEnd == before.lblEnd, "a press on a disabled Roll changed the game");
+        CHECK_THAT(g == before, "a press on a disabled Roll changed the game");
     CHECK_THAT(allowed, std::string("from ") + test::NameOf(was) + " to " + test::NameOf(now));
 
     // After a roll the offer is complete: every free linked spot of a permitted group is on,
@@ -230,6 +199,7 @@ struct Totals {
 bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& failure) {
     test::ForcedSeams seams;
     Game game(seams);
+    const GameState& g = game.state();
     std::uniform_int_distribution<int> die(1, 6), spot(0, kSpots - 1), percent(0, 99);
     std::array<SpotId, 2 * kSpots> enabled{};
     int afterTheEnd = 0;
@@ -237,18 +207,18 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
         // Roll when Roll is on, mostly; click an enabled target next to the ball, mostly,
         // else any enabled target, else any spot at all.
         int n = 0, near = 0;
-        for (const Move& m : Board::Get().LinkedSpots(game.strPosition))
-            if (game.targetEnabled[m.to]) enabled[near++] = m.to;
-        if (game.strPosition.empty() || game.strPosition == "BlueBall")
+        for (const Move& m : Board::Get().LinkedSpots(g.strPosition))
+            if (g.targetEnabled[m.to]) enabled[near++] = m.to;
+        if (g.strPosition.empty() || g.strPosition == "BlueBall")
             for (int c = 0; c < kColumns; ++c)
-                if (game.targetEnabled[SpotAt(0, c)]) enabled[near++] = SpotAt(0, c);
+                if (g.targetEnabled[SpotAt(0, c)]) enabled[near++] = SpotAt(0, c);
         n = near;
         for (SpotId id = 0; id < kSpots; ++id)
-            if (game.targetEnabled[id]) enabled[n++] = id;
+            if (g.targetEnabled[id]) enabled[n++] = id;
         const int roll = percent(rng);
-        const bool pressRoll = game.cmdRollEnabled ? roll < 80 : roll < 5;
-        std::optional<Game> before;
-        if (check) before.emplace(game);
+        const bool pressRoll = g.cmdRollEnabled ? roll < 80 : roll < 5;
+        std::optional<GameState> before;
+        if (check) before.emplace(g);
         SpotId clicked = kNoSpot;
         if (pressRoll) {
             seams.Force(die(rng), die(rng));
@@ -263,35 +233,35 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
         }
         ++totals.events;
         if (check) {
-            const std::string problems = Problems(game, *before, pressRoll ? Event::Roll : Event::Click, clicked);
+            const std::string problems = Problems(g, *before, pressRoll ? Event::Roll : Event::Click, clicked);
             if (!problems.empty()) {
-                failure = problems + "after event " + std::to_string(event) + "\nbefore:\n" + test::Dump(*before) +
-                          "\nafter:\n" + test::Dump(game);
+                failure = problems + "after event " + std::to_string(event) + "\nbefore:\n" + Describe(*before) +
+                          "what it changed:\n" + DescribeChanges(*before, g);
                 return false;
             }
         }
         if (!game.IsOver()) continue;
         if (afterTheEnd == 0) {
-            if (game.lblInstructions.find("Game over!") == std::string::npos) {
-                failure = "Yes and No without \"Game over!\"\n" + test::Dump(game);
+            if (g.lblInstructions.find("Game over!") == std::string::npos) {
+                failure = "Yes and No without \"Game over!\"\n" + Describe(g);
                 return false;
             }
-            totals.score += game.intScore;
-            const SpotId at = Board::Get().FindSpot(game.strPosition);
+            totals.score += g.intScore;
+            const SpotId at = Board::Get().FindSpot(g.strPosition);
             const SpotKind kind = Board::Get().spot(at).kind;
             ++(kind == SpotKind::Bottom ? totals.endedAtBottom
                : kind == SpotKind::Top  ? totals.endedOnStart
                                         : totals.endedStuck);
         }
         if (++afterTheEnd > 10) {
-            if (game.lblEnd.empty()) {
-                failure = "a click after the end took the rating away\n" + test::Dump(game);
+            if (g.lblEnd.empty()) {
+                failure = "a click after the end took the rating away\n" + Describe(g);
                 return false;
             }
             return true;
         }
     }
-    failure = "no end after " + std::to_string(kMaxEvents) + " events\n" + test::Dump(game);
+    failure = "no end after " + std::to_string(kMaxEvents) + " events\n" + Describe(g);
     return false;
 }
 

@@ -20,9 +20,9 @@ inline const char* NameOf(TurnState s) {
     return names[static_cast<int>(s)];
 }
 
-inline TurnState StateOf(const Game& g) {
+inline TurnState StateOf(const GameState& g) {
     const std::string& m = g.lblInstructions;
-    if (m == Game::kWelcome) return TurnState::WaitingForYellowStartRoll;
+    if (m == GameState::kWelcome) return TurnState::WaitingForYellowStartRoll;
     if (m == "Now select a starting point for the yellow ball.") return TurnState::YellowStartChoice;
     if (m == "Now roll the dice!") return TurnState::WaitingForRoll;
     if (m == "Now choose a point to move to.") return TurnState::MoveChoice;
@@ -39,7 +39,7 @@ inline TurnState StateOf(const Game& g) {
 
 // What is wrong with the window in the state its instruction line names; empty when
 // it matches the state's row.
-inline std::string StateProblems(const Game& g) {
+inline std::string StateProblems(const GameState& g) {
     const Board& board = Board::Get();
     const TurnState state = StateOf(g);
     std::string problems;

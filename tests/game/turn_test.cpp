@@ -14,8 +14,9 @@ using test::TurnState;
 
 TEST(GameStart, EveryValueAndControlAsANewGameBegins) {
     Play p;
-    const Game& g = p.game;
+    const GameState& g = p.game.state();
     EXPECT_EQ(g.strPosition, "");
+    EXPECT_EQ(g.positionSpot, kNoSpot);
     EXPECT_EQ(g.strBall, "Yellow");
     EXPECT_FALSE(g.blnYellowStuck);
     EXPECT_EQ(g.intScore, 0);
@@ -60,15 +61,15 @@ TEST(GameStart, ANewGameKeepsNothingOfAnEarlierOne) {
     Play fresh;
     test::ForcedSeams seams;
     Game again(seams);
-    EXPECT_EQ(test::Dump(again), test::Dump(fresh.game));
+    EXPECT_EQ(FirstDifference(again.state(), fresh.state), "");
 }
 
 TEST(StartChoice, ATopCircleBeforeTheFirstRollBeeps) {
     Play p;
-    const std::string before = test::Dump(p.game);
+    const GameState before = p.state;
     for (int n = 1; n <= 6; ++n) p.Click("Top" + std::to_string(n));
     EXPECT_EQ(p.seams.beeps, 6);
-    EXPECT_EQ(test::Dump(p.game), before);
+    EXPECT_EQ(FirstDifference(before, p.state), "");
 }
 
 TEST(StartChoice, OnlyACircleThatADieShowsAcceptsTheYellowBall) {
@@ -80,15 +81,15 @@ TEST(StartChoice, OnlyACircleThatADieShowsAcceptsTheYellowBall) {
                 Play p;
                 p.Roll(d1, d2);
                 const std::string circle = "Top" + std::to_string(n);
-                const std::string before = test::Dump(p.game);
+                const GameState before = p.state;
                 p.Click(circle);
                 if (d1 != n && d2 != n) {
                     EXPECT_EQ(p.seams.beeps, 1);
-                    EXPECT_EQ(test::Dump(p.game), before);
+                    EXPECT_EQ(FirstDifference(before, p.state), "");
                     continue;
                 }
                 EXPECT_EQ(p.seams.beeps, 0);
-                EXPECT_EQ(p.game.strPosition, circle);
+                EXPECT_EQ(p.state.strPosition, circle);
                 EXPECT_EQ(p.Colour(circle), Palette::Yellow);
                 for (int other = 1; other <= 6; ++other) {
                     EXPECT_FALSE(p.Enabled("Top" + std::to_string(other)));
@@ -96,76 +97,76 @@ TEST(StartChoice, OnlyACircleThatADieShowsAcceptsTheYellowBall) {
                         EXPECT_EQ(p.Colour("Top" + std::to_string(other)), Palette::LightGrey);
                     }
                 }
-                EXPECT_FALSE(p.game.blnNorth || p.game.blnWest || p.game.blnEast || p.game.blnSouth ||
-                             p.game.blnSouthWest || p.game.blnSouthEast);
-                EXPECT_TRUE(p.game.cmdRollEnabled);
-                EXPECT_EQ(p.game.lblInstructions, "Now roll the dice!");
-                EXPECT_TRUE(p.game.pctWizVisible);
-                EXPECT_FALSE(p.game.blnWizardShown);
+                EXPECT_FALSE(p.state.blnNorth || p.state.blnWest || p.state.blnEast || p.state.blnSouth ||
+                             p.state.blnSouthWest || p.state.blnSouthEast);
+                EXPECT_TRUE(p.state.cmdRollEnabled);
+                EXPECT_EQ(p.state.lblInstructions, "Now roll the dice!");
+                EXPECT_TRUE(p.state.pctWizVisible);
+                EXPECT_FALSE(p.state.blnWizardShown);
                 EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{});
-                EXPECT_EQ(test::StateProblems(p.game), "");
+                EXPECT_EQ(test::StateProblems(p.state), "");
             }
 }
 
 TEST(StartChoice, TheYellowStartRollOffersNothingNewAndLeavesTheWizard) {
     Play p;
     p.Roll(2, 5);
-    EXPECT_EQ(p.game.lblInstructions, "Now select a starting point for the yellow ball.");
-    EXPECT_FALSE(p.game.blnYellowStart);
-    EXPECT_FALSE(p.game.cmdRollEnabled);
-    EXPECT_TRUE(p.game.pctWizVisible);
+    EXPECT_EQ(p.state.lblInstructions, "Now select a starting point for the yellow ball.");
+    EXPECT_FALSE(p.state.blnYellowStart);
+    EXPECT_FALSE(p.state.cmdRollEnabled);
+    EXPECT_TRUE(p.state.pctWizVisible);
     EXPECT_EQ(p.EnabledTargets(), (std::set<std::string>{"Top1", "Top2", "Top3", "Top4", "Top5", "Top6"}));
-    EXPECT_EQ(test::StateOf(p.game), TurnState::YellowStartChoice);
-    EXPECT_EQ(test::StateProblems(p.game), "");
+    EXPECT_EQ(test::StateOf(p.state), TurnState::YellowStartChoice);
+    EXPECT_EQ(test::StateProblems(p.state), "");
     p.game.RollDice();  // Roll is disabled: nothing happens
-    EXPECT_EQ(p.game.lblDie, "2");
+    EXPECT_EQ(p.state.lblDie, "2");
     p.Click("Top5");
-    EXPECT_TRUE(p.game.pctWizVisible);
+    EXPECT_TRUE(p.state.pctWizVisible);
     p.Roll(6, 1);  // the next roll hides the wizard, offering nothing or something
-    EXPECT_FALSE(p.game.pctWizVisible);
-    EXPECT_EQ(p.game.lblInstructions, "Sorry no moves are possible, please roll again.");
+    EXPECT_FALSE(p.state.pctWizVisible);
+    EXPECT_EQ(p.state.lblInstructions, "Sorry no moves are possible, please roll again.");
     p.Roll(2, 1);
-    EXPECT_FALSE(p.game.pctWizVisible);
-    EXPECT_EQ(p.game.lblInstructions, "Now choose a point to move to.");
+    EXPECT_FALSE(p.state.pctWizVisible);
+    EXPECT_EQ(p.state.lblInstructions, "Now choose a point to move to.");
     EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{"Dot0"});
 }
 
 TEST(StartChoice, TheDoublesRuleOfTheBlueStart) {
     Play p;
     test::PlayYellowDownTheLeftEdge(p);  // the yellow ball started on Top1
-    EXPECT_EQ(test::StateOf(p.game), TurnState::WaitingForBlueStartRoll);
-    EXPECT_TRUE(p.game.blnBlueStart);
+    EXPECT_EQ(test::StateOf(p.state), TurnState::WaitingForBlueStartRoll);
+    EXPECT_TRUE(p.state.blnBlueStart);
     EXPECT_EQ(p.EnabledTargets().count("Top1"), 0u);
     for (int round = 0; round < 2; ++round) {
         p.Roll(1, 1);
-        EXPECT_EQ(p.game.lblInstructions, "Sorry Yellow already occupies that spot, please roll again.");
-        EXPECT_TRUE(p.game.cmdRollEnabled);
-        EXPECT_TRUE(p.game.blnBlueStart);
-        EXPECT_TRUE(p.game.pctWizVisible);
-        EXPECT_EQ(test::StateOf(p.game), TurnState::BlueStartRefused);
-        EXPECT_EQ(test::StateProblems(p.game), "");
+        EXPECT_EQ(p.state.lblInstructions, "Sorry Yellow already occupies that spot, please roll again.");
+        EXPECT_TRUE(p.state.cmdRollEnabled);
+        EXPECT_TRUE(p.state.blnBlueStart);
+        EXPECT_TRUE(p.state.pctWizVisible);
+        EXPECT_EQ(test::StateOf(p.state), TurnState::BlueStartRefused);
+        EXPECT_EQ(test::StateProblems(p.state), "");
         const int beeps = p.seams.beeps;
-        const std::string before = test::Dump(p.game);
+        const GameState before = p.state;
         for (int n = 1; n <= 6; ++n) p.Click("Top" + std::to_string(n));
         EXPECT_EQ(p.seams.beeps, beeps + 6);
-        EXPECT_EQ(test::Dump(p.game), before);
+        EXPECT_EQ(FirstDifference(before, p.state), "");
     }
     p.Roll(2, 2);
-    EXPECT_EQ(p.game.lblInstructions, "Now select a starting point for the blue ball.");
-    EXPECT_FALSE(p.game.blnBlueStart);
-    EXPECT_FALSE(p.game.cmdRollEnabled);
-    EXPECT_EQ(test::StateOf(p.game), TurnState::BlueStartChoice);
-    EXPECT_EQ(test::StateProblems(p.game), "");
+    EXPECT_EQ(p.state.lblInstructions, "Now select a starting point for the blue ball.");
+    EXPECT_FALSE(p.state.blnBlueStart);
+    EXPECT_FALSE(p.state.cmdRollEnabled);
+    EXPECT_EQ(test::StateOf(p.state), TurnState::BlueStartChoice);
+    EXPECT_EQ(test::StateProblems(p.state), "");
     const int beeps = p.seams.beeps;
     p.Click("Top1");
     p.Click("Top4");
     EXPECT_EQ(p.seams.beeps, beeps + 2);
     p.Click("Top2");
-    EXPECT_EQ(p.game.strPosition, "Top2");
+    EXPECT_EQ(p.state.strPosition, "Top2");
     EXPECT_EQ(p.Colour("Top2"), Palette::LightBlue);
     EXPECT_EQ(p.Colour("Top1"), Palette::Yellow);
-    EXPECT_EQ(p.game.lblInstructions, "Now roll the dice!");
-    EXPECT_EQ(test::StateProblems(p.game), "");
+    EXPECT_EQ(p.state.lblInstructions, "Now roll the dice!");
+    EXPECT_EQ(test::StateProblems(p.state), "");
 }
 
 TEST(StartChoice, ABlueStartRoll) {
@@ -181,16 +182,16 @@ TEST(StartChoice, ABlueStartRoll) {
         Play p;
         test::PlayYellowDownTheLeftEdge(p);
         p.Roll(c.d1, c.d2);
-        EXPECT_EQ(p.game.lblInstructions, "Now select a starting point for the blue ball.");
+        EXPECT_EQ(p.state.lblInstructions, "Now select a starting point for the blue ball.");
         for (int n = 1; n <= 6; ++n) EXPECT_TRUE(p.Enabled("Top" + std::to_string(n))) << n;
         for (const std::string& top : c.beep) {
             const int beeps = p.seams.beeps;
             p.Click(top);
             EXPECT_EQ(p.seams.beeps, beeps + 1) << top;
-            EXPECT_EQ(p.game.strPosition, "BlueBall");
+            EXPECT_EQ(p.state.strPosition, "BlueBall");
         }
         p.Click(c.accepted);
-        EXPECT_EQ(p.game.strPosition, c.accepted);
+        EXPECT_EQ(p.state.strPosition, c.accepted);
         EXPECT_EQ(p.Colour(c.accepted), Palette::LightBlue);
         EXPECT_EQ(p.EnabledTargets().count("Top1") + p.EnabledTargets().count(c.accepted), 0u);
     }
@@ -201,16 +202,16 @@ TEST(TurnSequence, TheRollAfterNoMoveIsAnOrdinaryRoll) {
     p.Roll(3, 1);
     p.Click("Top3");
     p.Roll(1, 1);  // N and W: nothing leads there from a top circle
-    EXPECT_EQ(p.game.lblInstructions, "Sorry no moves are possible, please roll again.");
-    EXPECT_EQ(test::StateOf(p.game), TurnState::NoMove);
-    EXPECT_EQ(test::StateProblems(p.game), "");
+    EXPECT_EQ(p.state.lblInstructions, "Sorry no moves are possible, please roll again.");
+    EXPECT_EQ(test::StateOf(p.state), TurnState::NoMove);
+    EXPECT_EQ(test::StateProblems(p.state), "");
     p.Roll(6, 6);
-    EXPECT_EQ(p.game.lblInstructions, "Sorry no moves are possible, please roll again.");
-    EXPECT_TRUE(p.game.blnWest);  // still set from the roll before
+    EXPECT_EQ(p.state.lblInstructions, "Sorry no moves are possible, please roll again.");
+    EXPECT_TRUE(p.state.blnWest);  // still set from the roll before
     p.Roll(1, 2);
-    EXPECT_EQ(p.game.lblInstructions, "Now choose a point to move to.");
+    EXPECT_EQ(p.state.lblInstructions, "Now choose a point to move to.");
     EXPECT_EQ(p.EnabledTargets(), std::set<std::string>{"100TL2"});
-    EXPECT_EQ(test::StateProblems(p.game), "");
+    EXPECT_EQ(test::StateProblems(p.state), "");
 }
 
 } // namespace

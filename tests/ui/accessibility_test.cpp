@@ -122,7 +122,7 @@ protected:
     void StartOnTop2() {
         Roll(2, 3);
         window.ClickSpot(Spot("Top2"));
-        ASSERT_EQ(window.game().strPosition, "Top2");
+        ASSERT_EQ(window.game().state().strPosition, "Top2");
     }
 
     ForcedSeams seams;
@@ -201,7 +201,7 @@ TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHear
     listening = &heard;
     window.ClickSpot(Spot("Top2"));
     listening = nullptr;
-    ASSERT_EQ(window.game().strPosition, "Top2");
+    ASSERT_EQ(window.game().state().strPosition, "Top2");
     EXPECT_EQ(Said(top2, QAccessible::Description), "visited by the yellow ball");
     EXPECT_TRUE(top2->state().disabled);
 
@@ -234,9 +234,9 @@ TEST_F(BoardAccessibility, VisitedSpotsNameTheBallThatVisitedThem) {
         Roll(4, 1);
         window.ClickSpot(SpotAt(row, 0));
     }
-    ASSERT_EQ(window.game().strPosition, "BlueBall");
+    ASSERT_EQ(window.game().state().strPosition, "BlueBall");
     StartOnTop2();
-    ASSERT_EQ(window.game().strBall, "Blue");
+    ASSERT_EQ(window.game().state().strBall, "Blue");
 
     struct VisitCase { const char* spot; const char* description; };
     const VisitCase cases[] = {
@@ -262,11 +262,11 @@ TEST_F(BoardAccessibility, PressingAButtonClicksItsTargetOnlyWhileItIsOffered) {
 
     const int beeps = seams.beeps;
     notOffered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.game().strPosition, "Top2");
+    EXPECT_EQ(window.game().state().strPosition, "Top2");
     EXPECT_EQ(seams.beeps, beeps) << "a disabled target takes no click, so nothing beeps";
 
     offered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.game().strPosition, "100TL2");
+    EXPECT_EQ(window.game().state().strPosition, "100TL2");
     EXPECT_EQ(Said(offered, QAccessible::Description), "visited by the yellow ball");
 }
 
@@ -285,9 +285,9 @@ TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
     listening = nullptr;
     // 100TL3 is not linked from 100TL1, so the move leaves its target enabled, and the
     // ball's own target too; neither can take the ball anywhere.
-    ASSERT_EQ(window.game().strPosition, "100TL1");
-    ASSERT_TRUE(window.game().targetEnabled[Spot("100TL3")]);
-    ASSERT_TRUE(window.game().targetEnabled[Spot("100TL1")]);
+    ASSERT_EQ(window.game().state().strPosition, "100TL1");
+    ASSERT_TRUE(window.game().state().targetEnabled[Spot("100TL3")]);
+    ASSERT_TRUE(window.game().state().targetEnabled[Spot("100TL1")]);
     EXPECT_EQ(Said(taken, QAccessible::Description), "visited by the yellow ball");
     EXPECT_EQ(Said(left, QAccessible::Description), "free");
     EXPECT_TRUE(left->state().disabled);
@@ -297,8 +297,8 @@ TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
     EXPECT_TRUE(heardLeft) << "no one heard that 100TL3 is no longer offered";
 
     left->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.game().strPosition, "100TL1");
-    EXPECT_TRUE(window.game().IsFree(Spot("100TL3")));
+    EXPECT_EQ(window.game().state().strPosition, "100TL1");
+    EXPECT_TRUE(window.game().state().IsFree(Spot("100TL3")));
 }
 
 TEST_F(BoardAccessibility, EveryWidgetOfTheMainWindowHasAName) {

@@ -31,7 +31,7 @@ protected:
 
     test::ForcedSeams seams;
     DiceWindow window{&seams};
-    const Game& game = window.game();
+    const GameState& game = window.game().state();
 };
 
 TEST_F(KeyboardPlay, AWholeGameFromTheFirstRollToPlayAgain) {
@@ -117,12 +117,12 @@ TEST_F(KeyboardPlay, KeysDuringTheRollAreNotHandled) {
     rolling.Force(3, 4);
     other.Roll();
     QCoreApplication::processEvents();
-    EXPECT_EQ(other.game().lblDie, "1");
-    EXPECT_EQ(other.game().lblDie2, "2");
-    EXPECT_EQ(other.game().strPosition, "");
+    EXPECT_EQ(other.game().state().lblDie, "1");
+    EXPECT_EQ(other.game().state().lblDie2, "2");
+    EXPECT_EQ(other.game().state().strPosition, "");
     EXPECT_EQ(rolling.sleeps, 16);
     QTest::keyClick(&other, Qt::Key_1);  // the same key after the roll does choose
-    EXPECT_EQ(other.game().strPosition, "Top1");
+    EXPECT_EQ(other.game().state().strPosition, "Top1");
 }
 
 } // namespace

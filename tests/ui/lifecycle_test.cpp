@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_test_access.h"
 #include "game/forced_seams.h"
 #include "ui/about_window.h"
 #include "ui/app.h"
@@ -71,7 +72,7 @@ void ClickSpotOnBoard(DiceWindow* window, SpotId spot) {
     QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, centre);
 }
 
-int VisiblePathLines(const Game& g) {
+int VisiblePathLines(const GameState& g) {
     int n = 0;
     for (const PathLineState& line : g.pathLines) n += line.visible;
     return n;
@@ -81,7 +82,7 @@ int VisiblePathLines(const Game& g) {
 void ExpectLoadState(DiceWindow* window) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    const Game& g = window->game();
+    const GameState& g = window->game().state();
     EXPECT_EQ(g.txtScore, "00000");
     EXPECT_EQ(g.intScore, 0);
     EXPECT_EQ(g.strPosition, "");
@@ -122,7 +123,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot SnapshotOf(const Game& g) {
+Snapshot SnapshotOf(const GameState& g) {
     return {g.strPosition, g.txtScore, g.lblInstructions, g.spotColour, VisiblePathLines(g),
             g.cmdRollEnabled};
 }
@@ -148,20 +149,20 @@ protected:
         DiceWindow* w = Main();
         world_.Force(3, 5);
         Click(w, "cmdRoll");
-        ASSERT_TRUE(w->game().targetEnabled[kTop3]);
+        ASSERT_TRUE(w->game().state().targetEnabled[kTop3]);
         ClickSpotOnBoard(w, kTop3);
-        ASSERT_EQ(w->game().strPosition, "Top3");
+        ASSERT_EQ(w->game().state().strPosition, "Top3");
         world_.Force(4, 4);  // 4 points south
         Click(w, "cmdRoll");
-        ASSERT_TRUE(w->game().targetEnabled[kBelowTop3]);
+        ASSERT_TRUE(w->game().state().targetEnabled[kBelowTop3]);
         ClickSpotOnBoard(w, kBelowTop3);
-        ASSERT_EQ(w->game().spotColour[kBelowTop3], Palette::Yellow);
-        ASSERT_EQ(VisiblePathLines(w->game()), 1);
+        ASSERT_EQ(w->game().state().spotColour[kBelowTop3], Palette::Yellow);
+        ASSERT_EQ(VisiblePathLines(w->game().state()), 1);
     }
 
     void EndTheGame() {
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
-        Main()->game().GameOver();
+        GameTestAccess::GameOver(Main()->game());
         Main()->Render();
         ASSERT_TRUE(Control(Main(), "cmdYes")->isVisible());
     }
@@ -261,8 +262,8 @@ TEST_P(LifecycleRouteTest, LeadsToANewMainWindowWithANewGame) {
     // And the new game plays.
     world_.Force(6, 1);
     Click(now, "cmdRoll");
-    EXPECT_EQ(now->game().lblDie, "6");
-    EXPECT_TRUE(now->game().targetEnabled[SpotAt(0, 5)]);
+    EXPECT_EQ(now->game().state().lblDie, "6");
+    EXPECT_TRUE(now->game().state().targetEnabled[SpotAt(0, 5)]);
 }
 
 // How to Play and Scoring are not the game's: they stay, the very same windows.
@@ -370,7 +371,7 @@ TEST_P(LifecycleHelpTest, OpensOnceAndComesToTheFront) {
 // Its Play only closes it: the game goes on untouched, and the next show is a fresh window.
 TEST_P(LifecycleHelpTest, PlayClosesItAndLeavesTheGameAlone) {
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
-    const Snapshot before = SnapshotOf(Main()->game());
+    const Snapshot before = SnapshotOf(Main()->game().state());
     DiceWindow* main = Main();
     Menu(main, GetParam().menu)->trigger();
     QPointer<QWidget> window = Window();
@@ -382,7 +383,7 @@ TEST_P(LifecycleHelpTest, PlayClosesItAndLeavesTheGameAlone) {
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(Main(), main);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(SnapshotOf(main->game()), before);
+    EXPECT_EQ(SnapshotOf(main->game().state()), before);
     EXPECT_EQ(app_.closingWindow(), nullptr);
 
     Menu(main, GetParam().menu)->trigger();
@@ -432,8 +433,8 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
         QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, rollInWindow);
         QTest::keyClick(main->windowHandle(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(main->game().lblDie, "0");
-        EXPECT_EQ(main->game().dieFace, (std::array<int, 2>{5, 5}));
+        EXPECT_EQ(main->game().state().lblDie, "0");
+        EXPECT_EQ(main->game().state().dieFace, (std::array<int, 2>{5, 5}));
         EXPECT_EQ(world_.changes, 0) << "the dice rolled behind About";
         EXPECT_EQ(Control<QLabel>(main, "lblInstructions")->text().toStdString(), Game::kWelcome);
 
@@ -449,7 +450,7 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
 
     // Nothing held back comes through afterwards; a new click does.
     QCoreApplication::processEvents();
-    EXPECT_EQ(main->game().lblDie, "0");
+    EXPECT_EQ(main->game().state().lblDie, "0");
     EXPECT_EQ(world_.changes, 0);
     EXPECT_EQ(Main(), main);
 
@@ -458,13 +459,13 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, rollInWindow);
-    EXPECT_EQ(main->game().lblDie, "2");
-    EXPECT_EQ(main->game().lblDie2, "6");
+    EXPECT_EQ(main->game().state().lblDie, "2");
+    EXPECT_EQ(main->game().state().lblDie2, "6");
     ClickSpotOnBoard(main, SpotAt(0, 1));
-    ASSERT_EQ(main->game().strPosition, "Top2");
+    ASSERT_EQ(main->game().state().strPosition, "Top2");
     world_.Force(1, 3);
     QTest::keyClick(main->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(main->game().lblDie, "1");
+    EXPECT_EQ(main->game().state().lblDie, "1");
 }
 
 }  // namespace

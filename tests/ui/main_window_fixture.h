@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_test_access.h"
+#include "common/state_diff.h"
 #include "game/forced_seams.h"
 #include "ui/dice_window.h"
 #include "ui/fonts.h"
@@ -38,29 +40,6 @@ public:
     std::function<void()> onSleep;
 };
 
-// Everything the game shows, to tell whether anything at all changed.
-struct Shown {
-    std::array<Palette, kSpots> spots;
-    std::array<bool, kSpots> targets;
-    std::array<std::pair<bool, Palette>, kPathLines> lines;
-    std::array<Palette, kCompassLines> strokes;
-    std::array<Palette, kCompassLabels> labels;
-    std::array<int, 2> faces;
-    std::string position, die, die2, total, instructions, end, score;
-    bool roll, wizard, again;
-
-    static Shown Of(const Game& g) {
-        Shown s{g.spotColour,      g.targetEnabled, {},         g.compassLines,   g.compassLabels,
-                g.dieFace,         g.strPosition,   g.lblDie,   g.lblDie2,        g.lblTotal,
-                g.lblInstructions, g.lblEnd,        g.txtScore, g.cmdRollEnabled, g.pctWizVisible,
-                g.lblAgainVisible};
-        for (int i = 0; i < kPathLines; ++i)
-            s.lines[i] = {g.pathLines[i].visible, g.pathLines[i].colour};
-        return s;
-    }
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InstallDesignFonts(); }
@@ -79,7 +58,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    const Game& game() const { return window_->game(); }
+    const GameState& state() const { return window_->game().state(); }
     // The client area below the menu bar, which all layout coordinates start from.
     QWidget* Client() const { return window_->centralWidget(); }
     template <typename W = QWidget>
@@ -109,7 +88,7 @@ protected:
     void Play(int die1, int die2, std::string_view spot) {
         RollWith(die1, die2);
         ClickSpot(spot);
-        const std::string& at = game().strPosition;
+        const std::string& at = state().strPosition;
         EXPECT_TRUE(at == spot || (spot.starts_with("Bottom") && at == "BlueBall"))
             << "after " << die1 << "," << die2 << " the ball is on '" << at << "', not " << spot;
     }

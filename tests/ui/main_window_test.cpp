@@ -389,9 +389,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         for (const Turn& t : kYellowTurns) Play(t.die1, t.die2, t.spot);
-        ASSERT_EQ(game().strPosition, "BlueBall");
+        ASSERT_EQ(state().strPosition, "BlueBall");
         for (const Turn& t : kBlueTurns) Play(t.die1, t.die2, t.spot);
-        ASSERT_EQ(game().strPosition, "Dot2");
+        ASSERT_EQ(state().strPosition, "Dot2");
         ASSERT_EQ(seams_.beeps, 0);
         ASSERT_FALSE(Child("pctWiz")->isVisible());
     }
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, AClickReachesExactlyTheTargetUnderIt) {
         const QRect box = boxes[id];
         const std::string name(Board::Get().spot(id).name);
         for (const QPoint p : {CentreOf(id), box.topLeft(), box.bottomRight()}) {
-            window_->game().targetEnabled.fill(true);
+            GameTestAccess::State(window_->game()).targetEnabled.fill(true);
             clicked.clear();
             ClickAt(p);
             ASSERT_EQ(clicked.size(), 1) << name << " at " << p.x() << "," << p.y();
@@ -429,7 +429,7 @@ TEST_F(MainWindowTest, AClickReachesExactlyTheTargetUnderIt) {
             if (std::any_of(boxes.begin(), boxes.end(),
                             [&](const QRect& b) { return b.contains(p); }))
                 continue;
-            window_->game().targetEnabled.fill(true);
+            GameTestAccess::State(window_->game()).targetEnabled.fill(true);
             clicked.clear();
             ClickAt(p);
             EXPECT_EQ(clicked.size(), 0) << "beside " << name << " at " << p.x() << "," << p.y();
@@ -445,14 +445,14 @@ TEST_P(StartChoiceTest, ClickOnTheCircleADieShowsStartsTheBallThere) {
     RollWith(n, n);
     const std::string own = "Top" + std::to_string(n);
     const std::string other = "Top" + std::to_string(n % 6 + 1);
-    const Shown before = Shown::Of(game());
+    const GameState before = state();
     ClickSpot(other);
     EXPECT_EQ(seams_.beeps, 1);
-    EXPECT_TRUE(Shown::Of(game()) == before);
+    EXPECT_EQ(FirstDifference(before, state()), "");
 
     ClickSpot(own);
     EXPECT_EQ(seams_.beeps, 1);
-    EXPECT_EQ(game().strPosition, own);
+    EXPECT_EQ(state().strPosition, own);
     EXPECT_EQ(Shot().pixelColor(CentreOf(Spot(own))), kYellow);
     EXPECT_EQ(Child<QLabel>("lblInstructions")->text(), "Now roll the dice!");
 }
@@ -462,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTopCircle, StartChoiceTest, ::testing::Range(1, 7)
 // Only the six top targets take clicks at load: every other spot ignores its
 // click without a beep, and the top circles refuse theirs with one (no die shows).
 TEST_F(MainWindowTest, DisabledTargetsIgnoreClicksAndRefusedOnesBeep) {
-    const Shown before = Shown::Of(game());
+    const GameState before = state();
     const QImage shot = Shot();
     for (SpotId id = 0; id < kSpots; ++id) {
         const bool top = Board::Get().spot(id).kind == SpotKind::Top;
@@ -470,22 +470,22 @@ TEST_F(MainWindowTest, DisabledTargetsIgnoreClicksAndRefusedOnesBeep) {
         ClickAt(CentreOf(id));
         EXPECT_EQ(seams_.beeps, beeps + (top ? 1 : 0)) << Board::Get().spot(id).name;
     }
-    EXPECT_TRUE(Shown::Of(game()) == before);
+    EXPECT_EQ(FirstDifference(before, state()), "");
     EXPECT_TRUE(Shot() == shot) << "the window changed";
 }
 
 // A press on one target released on another, or beside it, is no click.
 TEST_F(MainWindowTest, PressAndReleaseOnDifferentTargetsIsNoClick) {
     RollWith(2, 5);
-    const Shown before = Shown::Of(game());
+    const GameState before = state();
     QTest::mousePress(Client(), Qt::LeftButton, {}, CentreOf(Spot("Top2")));
     QTest::mouseRelease(Client(), Qt::LeftButton, {}, CentreOf(Spot("Top5")));
     QTest::mousePress(Client(), Qt::LeftButton, {}, CentreOf(Spot("Top5")));
     QTest::mouseRelease(Client(), Qt::LeftButton, {}, QPoint(CentreOf(Spot("Top5")).x(), 70));
     EXPECT_EQ(seams_.beeps, 0);
-    EXPECT_TRUE(Shown::Of(game()) == before);
+    EXPECT_EQ(FirstDifference(before, state()), "");
     ClickSpot("Top5");
-    EXPECT_EQ(game().strPosition, "Top5");
+    EXPECT_EQ(state().strPosition, "Top5");
 }
 
 // ================================================================ the roll
@@ -499,7 +499,7 @@ TEST_F(MainWindowTest, EveryDieFrameIsPaintedBeforeItsPause) {
     QWidget* dice[2] = {Child("pctDie"), Child("pctDie2")};
     struct PaintCounter : QObject {
         QWidget* dice[2];
-        const Game* game;
+        const GameState* game;
         int paints[2] = {0, 0};
         int facePainted[2] = {0, 0};
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -514,7 +514,7 @@ TEST_F(MainWindowTest, EveryDieFrameIsPaintedBeforeItsPause) {
     } counter;
     counter.dice[0] = dice[0];
     counter.dice[1] = dice[1];
-    counter.game = &game();
+    counter.game = &state();
     for (QWidget* die : dice) die->installEventFilter(&counter);
 
     // Paints of the die in play when each frame began, and the frames seen at a pause.
@@ -528,7 +528,7 @@ TEST_F(MainWindowTest, EveryDieFrameIsPaintedBeforeItsPause) {
             // The frame's first pause.
             pausedFrames.insert(frame);
             lastFrame = frame;
-            EXPECT_EQ(game().dieFace[box], kFaces[frame]) << "frame " << frame;
+            EXPECT_EQ(state().dieFace[box], kFaces[frame]) << "frame " << frame;
             EXPECT_GT(counter.paints[box], paintsAtFrameStart[frame])
                 << "frame " << frame << " not painted";
             EXPECT_EQ(counter.facePainted[box], kFaces[frame]) << "frame " << frame;
@@ -545,8 +545,8 @@ TEST_F(MainWindowTest, EveryDieFrameIsPaintedBeforeItsPause) {
     paintsAtFrameStart[0] = counter.paints[0];
     RollWith(1, 1);
     EXPECT_EQ(pausedFrames.size(), 16u);
-    EXPECT_EQ(game().lblDie, "4");
-    EXPECT_EQ(game().lblDie2, "6");
+    EXPECT_EQ(state().lblDie, "4");
+    EXPECT_EQ(state().lblDie2, "6");
     for (QWidget* die : dice) die->removeEventFilter(&counter);
 }
 
@@ -599,7 +599,7 @@ protected:
         EXPECT_TRUE(injected_);
         EXPECT_EQ(seams_.randoms, randoms + 16) << "more than one roll";
         EXPECT_EQ(seams_.beeps, 0);
-        EXPECT_TRUE(Shown::Of(game()) == Shown::Of(alone)) << "the game changed beyond the roll";
+        EXPECT_EQ(FirstDifference(alone.state(), state()), "") << "the game changed beyond the roll";
     }
 
     ForcedSeams reference_;
@@ -612,15 +612,15 @@ TEST_F(InputDuringRollTest, NothingThePlayerDoesDuringARollIsHandled) {
     // The start roll: a leaked click on Top2 would start the ball there.
     target_ = "Top2";
     ExpectOnlyTheRoll(alone, 2, 5);
-    ASSERT_EQ(game().strPosition, "");
+    ASSERT_EQ(state().strPosition, "");
 
     // A roll from Top2 that offers nothing leaves Roll enabled: a leaked Roll would roll again.
     ClickSpot("Top2");
     alone.ClickTarget(Spot("Top2"));
-    ASSERT_EQ(game().strPosition, "Top2");
+    ASSERT_EQ(state().strPosition, "Top2");
     target_ = "Top3";
     ExpectOnlyTheRoll(alone, 1, 1);
-    EXPECT_TRUE(game().cmdRollEnabled);
+    EXPECT_TRUE(state().cmdRollEnabled);
     EXPECT_TRUE(Child<QPushButton>("cmdRoll")->isEnabled());
 }
 
