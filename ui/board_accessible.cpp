@@ -46,18 +46,6 @@ QString SpotName(const Spot& spot) {
     return {};
 }
 
-// Whether the ball can go to the spot now: a free start circle whose target is
-// enabled, or a spot offered by the last roll. A target may stay enabled from an
-// earlier roll (the ball's own spot, spots of an offer not taken), but such a stale
-// target is never linked from the ball's position, since the game disables linked
-// targets on arrival, and a click on it moves nothing: it is not offered.
-bool Offered(const Game& game, SpotId spot) {
-    if (!game.state().targetEnabled[spot] || !game.state().IsFree(spot)) return false;
-    const Board& board = Board::Get();
-    return board.spot(spot).kind == SpotKind::Top ||
-           board.FindLink(board.FindSpot(game.state().strPosition), spot) != nullptr;
-}
-
 // Free or visited, told by the circle's colour as the rules tell it, and whether
 // it is offered.
 QString SpotDescription(const Game& game, SpotId spot) {
@@ -67,7 +55,7 @@ QString SpotDescription(const Game& game, SpotId spot) {
     case Palette::LightBlue: said = QStringLiteral("visited by the blue ball"); break;
     default: said = QStringLiteral("free"); break;
     }
-    if (Offered(game, spot)) said += QStringLiteral(", offered");
+    if (game.Offered(spot)) said += QStringLiteral(", offered");
     return said;
 }
 
@@ -206,7 +194,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = PaintedPart::state();
         const Game* g = game();
-        state.disabled = !g || !Offered(*g, spot_);
+        state.disabled = !g || !g->Offered(spot_);
         return state;
     }
     QRect Box() const override { return layout::SpotTargetBox(spot_).px().toRect(); }

@@ -130,7 +130,7 @@ protected:
     std::vector<Heard> heard;
 };
 
-TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndOnlyTheTopRowIsOffered) {
+TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndNoneIsOfferedBeforeTheFirstRoll) {
     const std::vector<QAccessibleInterface*> buttons = SpotButtons();
     ASSERT_EQ(buttons.size(), std::size_t(kSpots));
     std::set<QString> names;
@@ -161,10 +161,9 @@ TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndOnlyTheTopRowIsO
     for (SpotId spot = 0; spot < kSpots; ++spot) {
         QAccessibleInterface* button = ButtonOf(spot);
         ASSERT_NE(button, nullptr) << "no button over " << Board::Get().spot(spot).name;
-        const bool top = Board::Get().spot(spot).kind == SpotKind::Top;
-        EXPECT_EQ(Said(button, QAccessible::Description), top ? "free, offered" : "free")
-            << Board::Get().spot(spot).name;
-        EXPECT_EQ(button->state().disabled, !top) << Board::Get().spot(spot).name;
+        // The top circles' targets are on, but a click there beeps until a die shows a number.
+        EXPECT_EQ(Said(button, QAccessible::Description), "free") << Board::Get().spot(spot).name;
+        EXPECT_TRUE(button->state().disabled) << Board::Get().spot(spot).name;
         EXPECT_EQ(button->parent(), BoardInterface());
         EXPECT_EQ(BoardInterface()->child(BoardInterface()->indexOfChild(button)), button);
     }
@@ -205,7 +204,8 @@ TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHear
     EXPECT_EQ(Said(top2, QAccessible::Description), "visited by the yellow ball");
     EXPECT_TRUE(top2->state().disabled);
 
-    // Each top circle stopped being offered, Top2 also changed colour; nothing else changed.
+    // Top2 and Top3, the circles the dice showed, stopped being offered, Top2 also
+    // changed colour; nothing else changed.
     std::set<SpotId> stateChanged, descriptionChanged;
     for (const Heard& h : heard) {
         SpotId spot = kNoSpot;
@@ -221,9 +221,9 @@ TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHear
             ADD_FAILURE() << "event " << int(h.type) << " for " << Board::Get().spot(spot).name;
         }
     }
-    const std::set<SpotId> tops = {0, 1, 2, 3, 4, 5};
-    EXPECT_EQ(stateChanged, tops);
-    EXPECT_EQ(descriptionChanged, tops);
+    const std::set<SpotId> shown = {Spot("Top2"), Spot("Top3")};
+    EXPECT_EQ(stateChanged, shown);
+    EXPECT_EQ(descriptionChanged, shown);
 }
 
 TEST_F(BoardAccessibility, VisitedSpotsNameTheBallThatVisitedThem) {
