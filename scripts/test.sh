@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the rules, the windows (offscreen), the
-# real program under Xvfb, the desktop files, and the rules again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# real program under Xvfb, the desktop files; then all of them again, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,6 +10,6 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DMARVOLT_RULES_ONLY=ON -DMARVOLT_SANITIZE=ON >/dev/null
-cmake --build build-sanitize --target game_tests
+      -DMARVOLT_RULES_ONLY=OFF -DMARVOLT_SANITIZE=ON >/dev/null
+cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
