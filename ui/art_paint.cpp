@@ -1,5 +1,6 @@
 #include "ui/art_paint.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QtMath>
@@ -28,20 +29,10 @@ const QImage& WizardImage(qreal ratio) {
     return image;
 }
 
-}  // namespace
-
-void PaintWizard(QPainter& painter, const QRectF& clip) {
-    painter.save();
-    painter.setClipRect(clip, Qt::IntersectClip);
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawImage(clip.topLeft(), WizardImage(ratio));
-    painter.restore();
-}
-
-QIcon WindowIcon() {
-    // Rendered here at title-bar sizes (64 for high-resolution screens) rather than
-    // through the SVG icon engine plugin, whose loading would hold up the main
-    // window's first appearance.
+// Rendered here at title-bar sizes (64 for high-resolution screens) rather than
+// through the SVG icon engine plugin, whose loading would hold up the main
+// window's first appearance.
+QIcon RenderWindowIcon() {
     QSvgRenderer renderer(kIconResource);
     QIcon icon;
     for (const int side : {16, 32, 64}) {
@@ -54,6 +45,31 @@ QIcon WindowIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+}  // namespace
+
+void PaintWizard(QPainter& painter, const QRectF& clip) {
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(clip.topLeft(), WizardImage(ratio));
+    painter.restore();
+}
+
+QIcon WindowIcon() {
+    // Made once for the program's life: the window system's pixmaps of an icon are
+    // cached by the icon, so a new icon for every main window would leave a new set
+    // in the pixmap cache with every game. It goes with the application.
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(RenderWindowIcon());
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 }  // namespace marvolt

@@ -16,7 +16,8 @@ inline constexpr int kWizardHeight = 250;
 // cover is left for the caller to fill.
 void PaintWizard(QPainter& painter, const QRectF& clip);
 
-// The glove-and-wand icon of the game's windows.
+// The glove-and-wand icon of the game's windows: one icon for the program's life
+// (made at the first call, which needs the application).
 QIcon WindowIcon();
 
 }  // namespace marvolt

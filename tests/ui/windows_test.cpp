@@ -20,6 +20,7 @@
 
 #include "ui/about_window.h"
 #include "ui/art_paint.h"
+#include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -308,6 +309,20 @@ TEST_F(WindowTest, HelpWindowsCarryTheWindowIcon) {
         QWidget* window = Open(make());
         EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage(), expected)
             << window->objectName().toStdString();
+        delete window;
+    }
+}
+
+// One icon for the program's life: the window system caches pixmaps by the icon, so an
+// icon made anew for each game's main window piled up in the pixmap cache game by game.
+TEST_F(WindowTest, EveryWindowOneGameAfterAnotherCarriesTheOneIcon) {
+    const qint64 icon = WindowIcon().cacheKey();
+    EXPECT_EQ(WindowIcon().cacheKey(), icon);
+    std::vector<Maker> makers = kHelpWindows;
+    makers.insert(makers.end(), 2, [] { return new DiceWindow; });  // a game, then the next
+    for (const Maker& make : makers) {
+        QWidget* window = Open(make());
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon) << window->objectName().toStdString();
         delete window;
     }
 }
