@@ -1,7 +1,9 @@
 // Renders the main window to a PNG with no display, after the first N steps of a
-// scripted game (forced dice), for the README and for looking at the window.
+// scripted game (forced dice), or one of the small windows, for the README and
+// for looking at the windows. They speak the desktop's language (LANGUAGE, LANG).
 //
 //   render-window OUT.png [STEPS]      (QT_SCALE_FACTOR=2 renders at 200 %)
+//   render-window OUT.png howto|scoring|about|closing
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -9,8 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/about_window.h"
 #include "ui/dice_window.h"
+#include "ui/exit_window.h"
 #include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
+#include "ui/score_window.h"
 
 namespace {
 
@@ -51,16 +58,44 @@ const Step kScript[] = {
     {4, 1, "100MC5"}, {4, 5, "100MC6"}, {4, 2, "Dot43"}, {3, 2, "Dot45"},
 };
 
+// One of the small windows by the name given for it; null for any other name.
+QWidget* SmallWindow(const QString& name) {
+    if (name == QLatin1String("howto")) return new marvolt::HelpWindow;
+    if (name == QLatin1String("scoring")) return new marvolt::ScoreWindow;
+    if (name == QLatin1String("about")) return new marvolt::AboutWindow;
+    if (name == QLatin1String("closing")) return new marvolt::ExitWindow;
+    return nullptr;
+}
+
+int Save(QWidget& window, const char* path) {
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    if (!image.save(QString::fromLocal8Bit(path))) {
+        std::fprintf(stderr, "could not write %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [STEPS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [STEPS | howto | scoring | about | closing]\n", argv[0]);
         return 2;
     }
     marvolt::InstallDesignFonts();
+    marvolt::UseDesktopLanguage();
+    if (argc > 2) {
+        if (QWidget* small = SmallWindow(QString::fromLocal8Bit(argv[2]))) {
+            small->show();
+            const int status = Save(*small, argv[1]);
+            delete small;
+            return status;
+        }
+    }
     const int steps = argc > 2 ? std::atoi(argv[2]) : 0;
 
     ScriptedDice dice;
@@ -74,11 +109,5 @@ int main(int argc, char** argv) {
         if (window.game().state().strPosition != kScript[i].spot && window.game().state().strPosition != "BlueBall")
             std::fprintf(stderr, "step %d: the ball did not reach %s\n", i, kScript[i].spot);
     }
-    QApplication::processEvents();
-    const QImage image = window.grab().toImage();
-    if (!image.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return Save(window, argv[1]);
 }

@@ -15,17 +15,17 @@ constexpr std::array<PictureDesign, 1> kPictures = {{
 
 constexpr std::array<LabelDesign, 1> kLabels = {{
     {"Label1", 120, 3960, 3735, 1095, qRgb(255, 255, 255),
-     "The Marvolt Wizard  Version " MARVOLT_VERSION
-     "\n\nThis game is free software, released under the MIT licence.  Play it, "
-     "copy it and share it with your friends!"},
+     QT_TRANSLATE_NOOP("frmAbout",
+     "The Marvolt Wizard  Version %1\n\nThis game is free software, released under the MIT "
+     "licence.  Play it, copy it and share it with your friends!")},
 }};
 
 constexpr std::array<ButtonDesign, 1> kButtons = {{
-    {"cmdOK", "&OK", 1200, 5160, 1575, 495},
+    {"cmdOK", QT_TRANSLATE_NOOP("frmAbout", "&OK"), 1200, 5160, 1575, 495},
 }};
 
 constexpr WindowDesign kDesign = {
-    "frmAbout", "About The Marvolt Wizard", 5070, 1575, 3870, 5820,
+    "frmAbout", QT_TRANSLATE_NOOP("frmAbout", "About The Marvolt Wizard"), 5070, 1575, 3870, 5820,
     qRgb(255, 255, 255), kPictures, kLabels, kButtons};
 
 }  // namespace
@@ -33,6 +33,7 @@ constexpr WindowDesign kDesign = {
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     BuildWindow(*this, kDesign);
+    FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
     setFixedSize(size());
     setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = FindButton(*this, "cmdOK");

@@ -16,6 +16,7 @@
 #include "ui/die_face.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
+#include "ui/messages.h"
 #include "ui/window_parts.h"
 
 namespace marvolt {
@@ -23,6 +24,9 @@ namespace marvolt {
 namespace {
 
 const QColor kGrey(192, 192, 192);
+
+// A text of this window in the language the game speaks; the window's name is its context.
+QString Translated(const char* text) { return QCoreApplication::translate("frmDice", text); }
 
 QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
@@ -111,7 +115,7 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
       game_(std::make_unique<Game>(*seams_)) {
     setObjectName("frmDice");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(layout::kCaption.data(), int(layout::kCaption.size())));
+    setWindowTitle(Translated(layout::kCaption.data()));
     setWindowIcon(WindowIcon());
 
     board_ = new BoardCanvas(*game_, this);
@@ -141,23 +145,23 @@ void DiceWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
     bar->setAccessibleName("Menu bar");
-    QMenu* game = bar->addMenu("&Game");
+    QMenu* game = bar->addMenu(QCoreApplication::translate("frmDice", "&Game"));
     game->setObjectName("mnuGame");
     game->setAccessibleName("Game");
-    QAction* restart = game->addAction("&Restart");
+    QAction* restart = game->addAction(QCoreApplication::translate("frmDice", "&Restart"));
     restart->setObjectName("mnuGameRestart");
-    QAction* exit = game->addAction("E&xit");
+    QAction* exit = game->addAction(QCoreApplication::translate("frmDice", "E&xit"));
     exit->setObjectName("mnuGameExit");
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(QCoreApplication::translate("frmDice", "&Help"));
     help->setObjectName("mnuHelp");
     help->setAccessibleName("Help");
-    QAction* howTo = help->addAction("How to &Play");
+    QAction* howTo = help->addAction(QCoreApplication::translate("frmDice", "How to &Play"));
     howTo->setObjectName("mnuHelpHowto");
     howTo->setShortcut(Qt::Key_F1);
     howTo->setShortcutContext(Qt::WindowShortcut);
-    QAction* scoring = help->addAction("&Scoring");
+    QAction* scoring = help->addAction(QCoreApplication::translate("frmDice", "&Scoring"));
     scoring->setObjectName("mnuHelpScore");
-    QAction* about = help->addAction("&About Marvolt Wizard");
+    QAction* about = help->addAction(QCoreApplication::translate("frmDice", "&About Marvolt Wizard"));
     about->setObjectName("mnuHelpAbout");
 
     connect(restart, &QAction::triggered, this, &DiceWindow::restartRequested);
@@ -173,7 +177,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     const QFont answer = DesignFont(9.75, true);
 
     // Creation order is the tab order: Roll first, so it holds the focus at the start.
-    cmdRoll_ = MakeButton(client, "cmdRoll", "&Roll", DesignFont(8.25));
+    cmdRoll_ = MakeButton(client, "cmdRoll", QCoreApplication::translate("frmDice", "&Roll"), DesignFont(8.25));
     connect(cmdRoll_, &QPushButton::clicked, this, &DiceWindow::Roll);
 
     pctDie_ = new DieView(*game_, 0, client);
@@ -194,7 +198,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     pctWiz_->setGeometry(BoxOf("pctWiz"));
     pctWiz_->setAccessibleName("The Marvolt Wizard");
 
-    QLabel* score = MakeLabel(client, "Label2", "Score", big);
+    QLabel* score = MakeLabel(client, "Label2", QCoreApplication::translate("frmDice", "Score"), big);
     AutoSize(score);
 
     txtScore_ = new QLineEdit(client);
@@ -217,12 +221,12 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     // The two message lines are read out by their current text, not a fixed name.
     lblInstructions_->setAccessibleName(QString());
     lblEnd_->setAccessibleName(QString());
-    lblAgain_ = MakeLabel(client, "lblAgain", "Play Again?", big);
+    lblAgain_ = MakeLabel(client, "lblAgain", QCoreApplication::translate("frmDice", "Play Again?"), big);
     AutoSize(lblAgain_);
     lblAgain_->raise();  // over the lower part of lblEnd
 
-    cmdYes_ = MakeButton(client, "cmdYes", "&Yes", answer);
-    cmdNo_ = MakeButton(client, "cmdNo", "&No", answer);
+    cmdYes_ = MakeButton(client, "cmdYes", QCoreApplication::translate("frmDice", "&Yes"), answer);
+    cmdNo_ = MakeButton(client, "cmdNo", QCoreApplication::translate("frmDice", "&No"), answer);
     connect(cmdYes_, &QPushButton::clicked, this, &DiceWindow::restartRequested);
     connect(cmdNo_, &QPushButton::clicked, this, &DiceWindow::exitRequested);
 
@@ -234,8 +238,8 @@ void DiceWindow::Render() {
     cmdRoll_->setEnabled(g.cmdRollEnabled);
     pctWiz_->setVisible(g.pctWizVisible);
     txtScore_->setText(QString::fromStdString(g.txtScore));
-    lblInstructions_->setText(QString::fromStdString(g.lblInstructions));
-    lblEnd_->setText(QString::fromStdString(g.lblEnd));
+    lblInstructions_->setText(TranslateMessage(g.lblInstructions));
+    lblEnd_->setText(TranslateMessage(g.lblEnd));
     lblAgain_->setVisible(g.lblAgainVisible);
     cmdYes_->setVisible(g.cmdYesVisible);
     cmdNo_->setVisible(g.cmdNoVisible);

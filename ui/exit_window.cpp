@@ -16,18 +16,19 @@ constexpr std::array<PictureDesign, 1> kPictures = {{
 
 constexpr std::array<LabelDesign, 1> kLabels = {{
     {"Label1", 360, 3960, 6015, 1215, qRgb(192, 255, 255),
-     "Thank you for playing The Marvolt Wizard!  This is version " MARVOLT_VERSION
-     ", free software under the MIT licence, so share it with your friends.  "
-     "Come back soon and become a true Marvolt Wizard!"},
+     QT_TRANSLATE_NOOP("frmExitKX",
+     "Thank you for playing The Marvolt Wizard!  This is version %1, "
+     "free software under the MIT licence, so share it with your friends.  "
+     "Come back soon and become a true Marvolt Wizard!")},
 }};
 
 constexpr std::array<ButtonDesign, 2> kButtons = {{
-    {"cmdPlay", "&Play The Marvolt Wizard", 960, 5280, 2055, 495},
-    {"cmdExit", "E&xit", 3360, 5280, 2055, 495},
+    {"cmdPlay", QT_TRANSLATE_NOOP("frmExitKX", "&Play The Marvolt Wizard"), 960, 5280, 2055, 495},
+    {"cmdExit", QT_TRANSLATE_NOOP("frmExitKX", "E&xit"), 3360, 5280, 2055, 495},
 }};
 
 constexpr WindowDesign kDesign = {
-    "frmExitKX", "The Marvolt Wizard", 2850, 1515, 6690, 5940,
+    "frmExitKX", QT_TRANSLATE_NOOP("frmExitKX", "The Marvolt Wizard"), 2850, 1515, 6690, 5940,
     qRgb(255, 255, 255), kPictures, kLabels, kButtons};
 
 }  // namespace
@@ -35,6 +36,7 @@ constexpr WindowDesign kDesign = {
 ExitWindow::ExitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     BuildWindow(*this, kDesign);
+    FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
     connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &ExitWindow::Play);
     connect(FindButton(*this, "cmdExit"), &QPushButton::clicked, this,
             &ExitWindow::exitRequested);

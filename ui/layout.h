@@ -66,7 +66,8 @@ inline QRectF CircleIn(const TwipsRect& box) { return SquareIn(box); }
 
 // ---- The window ----
 
-inline constexpr std::string_view kCaption = "The Marvolt Wizard";
+// In the game's English, translated with the main window's name as context.
+inline constexpr std::string_view kCaption = QT_TRANSLATE_NOOP("frmDice", "The Marvolt Wizard");
 // Screen position and client size; 573 x 562 pixels.
 inline constexpr TwipsRect kWindow = {1710, 645, 8595, 8430};
 

@@ -9,6 +9,7 @@
 #include "ui/app.h"
 #include "ui/board_accessible.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     // The main window closes on the way to the closing window: that is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     marvolt::InstallDesignFonts();
+    marvolt::UseDesktopLanguage();
     marvolt::InstallAccessibility();
     QuitOnTerminationSignals();
 

@@ -1,6 +1,7 @@
 #include "ui/window_parts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
@@ -20,11 +21,16 @@ QRect Pixels(int left, int top, int width, int height) {
     return layout::TwipsRect{left, top, width, height}.px().toRect();
 }
 
-void AddLabel(QWidget& window, const LabelDesign& design) {
+// A design text in the language the game speaks; each window is its own context.
+QString Translated(const WindowDesign& window, const char* text) {
+    return QCoreApplication::translate(window.name, text);
+}
+
+void AddLabel(QWidget& window, const WindowDesign& context, const LabelDesign& design) {
     auto* label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setTextFormat(Qt::PlainText);  // the texts keep their double spaces
-    label->setText(QString::fromUtf8(design.text));
+    label->setText(Translated(context, design.text));
     label->setAccessibleName(label->text());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -38,8 +44,8 @@ void AddLabel(QWidget& window, const LabelDesign& design) {
     }
 }
 
-void AddButton(QWidget& window, const ButtonDesign& design) {
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), &window);
+void AddButton(QWidget& window, const WindowDesign& context, const ButtonDesign& design) {
+    auto* button = new QPushButton(Translated(context, design.caption), &window);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
     button->setGeometry(Pixels(design.left, design.top, design.width, design.height));
@@ -60,7 +66,7 @@ void AddPicture(QWidget& window, const PictureDesign& design) {
 
 void BuildWindow(QWidget& window, const WindowDesign& design) {
     window.setObjectName(QString::fromLatin1(design.name));
-    window.setWindowTitle(QString::fromUtf8(design.caption));
+    window.setWindowTitle(Translated(design, design.caption));
     window.setAccessibleName(window.windowTitle());
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setFont(DesignFont(8.25));
@@ -72,12 +78,18 @@ void BuildWindow(QWidget& window, const WindowDesign& design) {
     window.setAutoFillBackground(true);
 
     for (const PictureDesign& picture : design.pictures) AddPicture(window, picture);
-    for (const LabelDesign& label : design.labels) AddLabel(window, label);
-    for (const ButtonDesign& button : design.buttons) AddButton(window, button);
+    for (const LabelDesign& label : design.labels) AddLabel(window, design, label);
+    for (const ButtonDesign& button : design.buttons) AddButton(window, design, button);
 
     // The place is the window's, the size its client area's.
     window.resize(Pixels(0, 0, design.width, design.height).size());
     window.move(Pixels(design.left, design.top, 0, 0).topLeft());
+}
+
+void FillIn(QWidget& window, const char* label, const QString& value) {
+    auto* found = window.findChild<QLabel*>(QString::fromLatin1(label), Qt::FindDirectChildrenOnly);
+    found->setText(found->text().arg(value));
+    found->setAccessibleName(found->text());
 }
 
 QPushButton* FindButton(QWidget& window, const char* name) {

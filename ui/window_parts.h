@@ -15,6 +15,8 @@ namespace marvolt {
 // colour shows behind its text.
 inline constexpr QRgb kTransparent = 0;
 
+// The texts and captions are the game's English, marked for translation with the
+// window's objectName as their context: QT_TRANSLATE_NOOP("frmHelpKX", "...").
 struct LabelDesign {
     const char* name;
     int left, top, width, height;  // twips
@@ -45,10 +47,14 @@ struct WindowDesign {
 };
 
 // Brings `window` up in its design state: name, caption, place, size, colour,
-// the default design font, every control, and deletion on close (a window
-// shown again is made anew). Controls are created in table order, which is
+// the default design font, every control with its text in the language the game
+// speaks, and deletion on close (a window shown again is made anew). Controls are created in table order, which is
 // also their tab order.
 void BuildWindow(QWidget& window, const WindowDesign& design);
+
+// Puts `value` for the %1 in the text of the label named `label` (the version in
+// the notices, which stays out of the texts to translate).
+void FillIn(QWidget& window, const char* label, const QString& value);
 
 // The button named `name` among the window's children (the designs name each once).
 QPushButton* FindButton(QWidget& window, const char* name);

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome to the Marvolt Wizard!             Begin by rolling the dice.</source>
+        <translation>Willkommen beim Marvolt-Zauberer!
+Würfle, um anzufangen.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the yellow ball.</source>
+        <translation>Wähle jetzt einen Startpunkt für die gelbe Kugel.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the blue ball.</source>
+        <translation>Wähle jetzt einen Startpunkt für die blaue Kugel.</translation>
+    </message>
+    <message>
+        <source>Sorry Yellow already occupies that spot, please roll again.</source>
+        <translation>Schade, dort steht schon Gelb. Bitte würfle noch einmal.</translation>
+    </message>
+    <message>
+        <source>Now roll the dice!</source>
+        <translation>Und jetzt würfeln!</translation>
+    </message>
+    <message>
+        <source>Now choose a point to move to.</source>
+        <translation>Wähle jetzt den Punkt, auf den du ziehst.</translation>
+    </message>
+    <message>
+        <source>Sorry no moves are possible, please roll again.</source>
+        <translation>Schade, kein Zug möglich. Bitte würfle noch einmal.</translation>
+    </message>
+    <message>
+        <source>Bonus score for Yellow Ball is %1. You&apos;re halfway there! Now play the blue ball.</source>
+        <translation>Bonus für die gelbe Kugel: %1. Die Hälfte ist geschafft! Jetzt spielst du die blaue Kugel.</translation>
+    </message>
+    <message>
+        <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
+        <translation>Schade, die gelbe Kugel kann nicht mehr ziehen. Bonus für die gelbe Kugel: %1. Jetzt spielst du die blaue Kugel.</translation>
+    </message>
+    <message>
+        <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
+        <translation>Bonus für die blaue Kugel: %1. Spiel vorbei! Endstand: %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Score Bonus of %1</source>
+        <translation>Bonus von %1 Punkten</translation>
+    </message>
+    <message>
+        <source>Excellent, you are a true Marvolt Wizard!</source>
+        <translation>Ausgezeichnet, du bist ein wahrer Marvolt-Zauberer!</translation>
+    </message>
+    <message>
+        <source>Very good, you are well on your way to achieving Marvolt Wizardry!</source>
+        <translation>Sehr gut, du bist auf dem besten Weg zur Marvolt-Zauberkunst!</translation>
+    </message>
+    <message>
+        <source>Not bad, keep at it and one day you may achieve Marvolt Wizardry!</source>
+        <translation>Nicht schlecht! Bleib dran, dann meisterst du eines Tages die Marvolt-Zauberkunst!</translation>
+    </message>
+    <message>
+        <source>Have another go, I&apos;m sure you&apos;ll do better next time!</source>
+        <translation>Versuch es noch einmal, beim nächsten Mal klappt es bestimmt besser!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Marvolt Wizard  Version %1
+
+This game is free software, released under the MIT licence.  Play it, copy it and share it with your friends!</source>
+        <translation>Der Marvolt-Zauberer, Version %1
+
+Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und teile es mit deinen Freunden!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About The Marvolt Wizard</source>
+        <translation>Über den Marvolt-Zauberer</translation>
+    </message>
+</context>
+<context>
+    <name>frmDice</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>Spiel&amp;anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring</source>
+        <translation>&amp;Punktwertung</translation>
+    </message>
+    <message>
+        <source>&amp;About Marvolt Wizard</source>
+        <translation>Ü&amp;ber den Marvolt-Zauberer</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Play Again?</source>
+        <translation>Nochmal?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Der Marvolt-Zauberer</translation>
+    </message>
+</context>
+<context>
+    <name>frmExitKX</name>
+    <message>
+        <source>Thank you for playing The Marvolt Wizard!  This is version %1, free software under the MIT licence, so share it with your friends.  Come back soon and become a true Marvolt Wizard!</source>
+        <translation>Danke, dass du den Marvolt-Zauberer gespielt hast! Dies ist Version %1, freie Software unter der MIT-Lizenz, also teile sie mit deinen Freunden. Komm bald wieder und werde ein wahrer Marvolt-Zauberer!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard</source>
+        <translation>&amp;Marvolt-Zauberer spielen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Der Marvolt-Zauberer</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelpKX</name>
+    <message>
+        <source>Welcome to The Marvolt Wizard.  The board represents the face of a marvolt machine.  Balls start at the top, are moved through scoring sections (the numbered areas) and - if you play them well - end up at the bottom.</source>
+        <translation>Willkommen beim Marvolt-Zauberer. Das Spielbrett ist die Vorderseite eines Marvolt-Automaten. Die Kugeln starten oben, laufen durch die Punktebereiche (die nummerierten Felder) und landen – wenn du sie gut spielst – ganz unten.</translation>
+    </message>
+    <message>
+        <source>Play is simple!  Begin by clicking the roll button to start the dice rolling.  Now choose a starting point for the yellow ball.  You may choose any circle in the top row that matches one of the two dice numbers thrown.  If you threw a double, sorry you have to choose that number.  Now roll the dice again and hey presto the wizard disappears and in his place forms a compass point which will show you which way you are allowed to go.  You may click on any available adjacent dot that is permitted according to compass diagram.</source>
+        <translation>Das Spiel ist einfach! Klicke zuerst auf „Würfeln“, damit die Würfel rollen. Wähle dann einen Startpunkt für die gelbe Kugel: einen Kreis in der obersten Reihe, dessen Zahl einer der beiden Würfel zeigt. Bei einem Pasch musst du leider diese Zahl nehmen. Würfle nun noch einmal, und simsalabim: Der Zauberer verschwindet, und an seiner Stelle erscheint ein Kompass, der dir zeigt, in welche Richtungen du ziehen darfst. Du kannst jeden freien Nachbarpunkt anklicken, den der Kompass erlaubt.</translation>
+    </message>
+    <message>
+        <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
+        <translation>Würfle weiter und ziehe nach dem Kompass von Punkt zu Punkt, bis du unten ankommst oder nicht mehr weiterkannst. Ziel ist es, so viele Punkte wie möglich zu holen, also besuche möglichst viele Punktebereiche. Kommt die gelbe Kugel nicht mehr weiter, startest du oben mit der blauen Kugel. Das Spiel ist leicht, aber es braucht viel Strategie, um es zu meistern und ein Marvolt-Zauberer zu werden! Viel Glück!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>&amp;Marvolt-Zauberer spielen!</translation>
+    </message>
+    <message>
+        <source>Playing The Marvolt Wizard</source>
+        <translation>So spielt man den Marvolt-Zauberer</translation>
+    </message>
+</context>
+<context>
+    <name>frmScoreKX</name>
+    <message>
+        <source>1.  Each time a circle in a scoring section is reached , you receive the number of points that circle represents.</source>
+        <translation>1. Jedes Mal, wenn ein Kreis in einem Punktebereich erreicht wird, bekommst du die Punkte, für die dieser Kreis steht.</translation>
+    </message>
+    <message>
+        <source>2.  As a bonus, when a circle is reached that completes a scoring section, you receive bonus points equal to the sections value multiplied by the number of different colored balls that have entered that section.</source>
+        <translation>2. Wird ein Kreis erreicht, der einen Punktebereich vervollständigt, bekommst du als Bonus den Wert des Bereichs mal der Zahl der verschiedenfarbigen Kugeln, die in diesem Bereich waren.</translation>
+    </message>
+    <message>
+        <source>3.  If a ball reaches a circle at the bottom of the field, it scores the number of points indicated under that circle.</source>
+        <translation>3. Erreicht eine Kugel einen Kreis ganz unten auf dem Brett, bringt sie die Punkte, die unter diesem Kreis stehen.</translation>
+    </message>
+    <message>
+        <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translation>4. Jede Kugel bringt zusätzlich 100 Bonuspunkte für jeden verschiedenen Punktebereich, den sie betritt.</translation>
+    </message>
+    <message>
+        <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
+        <translation>5. Mit mehr als 10.000 Punkten gewinnst du und kommst in die Ruhmeshalle der Marvolt-Zauberer. Mehr als 7.500 Punkte bringen dich auf den Weg zur wahren Marvolt-Zauberkunst, und mehr als 5.000 sind ein gutes Ergebnis für einen Zauberlehrling.</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>&amp;Marvolt-Zauberer spielen!</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punktwertung</translation>
+    </message>
+</context>
+</TS>

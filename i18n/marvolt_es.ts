@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome to the Marvolt Wizard!             Begin by rolling the dice.</source>
+        <translation>¡Bienvenido a El Mago Marvolt!
+Empieza tirando los dados.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the yellow ball.</source>
+        <translation>Ahora elige un punto de salida para la bola amarilla.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the blue ball.</source>
+        <translation>Ahora elige un punto de salida para la bola azul.</translation>
+    </message>
+    <message>
+        <source>Sorry Yellow already occupies that spot, please roll again.</source>
+        <translation>Lo siento, la bola amarilla ya ocupa ese punto. Vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>Now roll the dice!</source>
+        <translation>¡Ahora tira los dados!</translation>
+    </message>
+    <message>
+        <source>Now choose a point to move to.</source>
+        <translation>Ahora elige el punto al que moverte.</translation>
+    </message>
+    <message>
+        <source>Sorry no moves are possible, please roll again.</source>
+        <translation>Lo siento, no hay ningún movimiento posible. Vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>Bonus score for Yellow Ball is %1. You&apos;re halfway there! Now play the blue ball.</source>
+        <translation>Bonificación de la bola amarilla: %1. ¡Ya vas por la mitad! Ahora juega la bola azul.</translation>
+    </message>
+    <message>
+        <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
+        <translation>Lo siento, la bola amarilla ya no puede moverse. Bonificación de la bola amarilla: %1. Ahora juega la bola azul.</translation>
+    </message>
+    <message>
+        <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
+        <translation>Bonificación de la bola azul: %1. ¡Fin de la partida! Puntuación final: %2.</translation>
+    </message>
+    <message>
+        <source>Score Bonus of %1</source>
+        <translation>Bonificación de %1 puntos</translation>
+    </message>
+    <message>
+        <source>Excellent, you are a true Marvolt Wizard!</source>
+        <translation>¡Excelente, eres un auténtico Mago Marvolt!</translation>
+    </message>
+    <message>
+        <source>Very good, you are well on your way to achieving Marvolt Wizardry!</source>
+        <translation>¡Muy bien, vas camino de dominar la magia Marvolt!</translation>
+    </message>
+    <message>
+        <source>Not bad, keep at it and one day you may achieve Marvolt Wizardry!</source>
+        <translation>¡Nada mal! Sigue así y un día dominarás la magia Marvolt.</translation>
+    </message>
+    <message>
+        <source>Have another go, I&apos;m sure you&apos;ll do better next time!</source>
+        <translation>Prueba otra vez, ¡seguro que la próxima te sale mejor!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Marvolt Wizard  Version %1
+
+This game is free software, released under the MIT licence.  Play it, copy it and share it with your friends!</source>
+        <translation>El Mago Marvolt, versión %1
+
+Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo y compártelo con tus amigos!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>About The Marvolt Wizard</source>
+        <translation>Acerca de El Mago Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmDice</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>Cómo &amp;jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring</source>
+        <translation>&amp;Puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;About Marvolt Wizard</source>
+        <translation>&amp;Acerca de El Mago Marvolt</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Tirar</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Play Again?</source>
+        <translation>¿Otra vez?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>El Mago Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmExitKX</name>
+    <message>
+        <source>Thank you for playing The Marvolt Wizard!  This is version %1, free software under the MIT licence, so share it with your friends.  Come back soon and become a true Marvolt Wizard!</source>
+        <translation>¡Gracias por jugar a El Mago Marvolt! Esta es la versión %1, software libre bajo la licencia MIT, así que compártelo con tus amigos. ¡Vuelve pronto y conviértete en un auténtico Mago Marvolt!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard</source>
+        <translation>&amp;Jugar a El Mago Marvolt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>El Mago Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelpKX</name>
+    <message>
+        <source>Welcome to The Marvolt Wizard.  The board represents the face of a marvolt machine.  Balls start at the top, are moved through scoring sections (the numbered areas) and - if you play them well - end up at the bottom.</source>
+        <translation>Bienvenido a El Mago Marvolt. El tablero representa el frente de una máquina Marvolt. Las bolas salen de arriba, recorren las zonas de puntuación (las áreas numeradas) y, si las juegas bien, llegan hasta abajo.</translation>
+    </message>
+    <message>
+        <source>Play is simple!  Begin by clicking the roll button to start the dice rolling.  Now choose a starting point for the yellow ball.  You may choose any circle in the top row that matches one of the two dice numbers thrown.  If you threw a double, sorry you have to choose that number.  Now roll the dice again and hey presto the wizard disappears and in his place forms a compass point which will show you which way you are allowed to go.  You may click on any available adjacent dot that is permitted according to compass diagram.</source>
+        <translation>¡Jugar es fácil! Primero pulsa el botón «Tirar» para que rueden los dados. Después elige un punto de salida para la bola amarilla: cualquier círculo de la fila superior cuyo número muestre uno de los dos dados. Si sacas dobles, lo siento, tendrás que elegir ese número. Vuelve a tirar y, ¡abracadabra!, el mago desaparece y en su lugar aparece una brújula que te indica hacia dónde puedes ir. Puedes pulsar en cualquier punto vecino libre que permita la brújula.</translation>
+    </message>
+    <message>
+        <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
+        <translation>Sigue tirando los dados y moviéndote de punto en punto según la brújula hasta llegar abajo o no poder moverte más. El objetivo es conseguir tantos puntos como puedas, así que intenta entrar en todas las zonas de puntuación posibles. Cuando la bola amarilla ya no pueda moverse, empiezas arriba con la bola azul. Jugar es fácil, pero hace falta mucha estrategia para dominarlo y convertirse en un Mago Marvolt. ¡Buena suerte!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>¡&amp;Jugar a El Mago Marvolt!</translation>
+    </message>
+    <message>
+        <source>Playing The Marvolt Wizard</source>
+        <translation>Cómo se juega a El Mago Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmScoreKX</name>
+    <message>
+        <source>1.  Each time a circle in a scoring section is reached , you receive the number of points that circle represents.</source>
+        <translation>1. Cada vez que se alcanza un círculo de una zona de puntuación, recibes los puntos que vale ese círculo.</translation>
+    </message>
+    <message>
+        <source>2.  As a bonus, when a circle is reached that completes a scoring section, you receive bonus points equal to the sections value multiplied by the number of different colored balls that have entered that section.</source>
+        <translation>2. Como bonificación, cuando el círculo alcanzado completa una zona de puntuación, recibes el valor de la zona multiplicado por el número de bolas de distinto color que han entrado en ella.</translation>
+    </message>
+    <message>
+        <source>3.  If a ball reaches a circle at the bottom of the field, it scores the number of points indicated under that circle.</source>
+        <translation>3. Si una bola llega a un círculo de la parte inferior del tablero, gana los puntos indicados bajo ese círculo.</translation>
+    </message>
+    <message>
+        <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translation>4. Cada bola gana además una bonificación de 100 puntos por cada zona de puntuación distinta en la que entra.</translation>
+    </message>
+    <message>
+        <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
+        <translation>5. Con más de 10&#xa0;000 puntos ganas y entras en el Salón de la Fama de los Magos Marvolt. Más de 7500 puntos te ponen en el camino de la auténtica magia Marvolt, y más de 5000 son una buena puntuación para un aprendiz de mago.</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>¡&amp;Jugar a El Mago Marvolt!</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Puntuación</translation>
+    </message>
+</context>
+</TS>

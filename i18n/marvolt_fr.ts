@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome to the Marvolt Wizard!             Begin by rolling the dice.</source>
+        <translation>Bienvenue chez le Magicien Marvolt&#xa0;!
+Commencez par lancer les dés.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the yellow ball.</source>
+        <translation>Choisissez maintenant un point de départ pour la bille jaune.</translation>
+    </message>
+    <message>
+        <source>Now select a starting point for the blue ball.</source>
+        <translation>Choisissez maintenant un point de départ pour la bille bleue.</translation>
+    </message>
+    <message>
+        <source>Sorry Yellow already occupies that spot, please roll again.</source>
+        <translation>Désolé, la bille jaune occupe déjà ce point. Relancez les dés.</translation>
+    </message>
+    <message>
+        <source>Now roll the dice!</source>
+        <translation>Lancez maintenant les dés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Now choose a point to move to.</source>
+        <translation>Choisissez maintenant le point où aller.</translation>
+    </message>
+    <message>
+        <source>Sorry no moves are possible, please roll again.</source>
+        <translation>Désolé, aucun déplacement possible. Relancez les dés.</translation>
+    </message>
+    <message>
+        <source>Bonus score for Yellow Ball is %1. You&apos;re halfway there! Now play the blue ball.</source>
+        <translation>Bonus de la bille jaune&#xa0;: %1. Vous êtes à mi-chemin&#xa0;! Jouez maintenant la bille bleue.</translation>
+    </message>
+    <message>
+        <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
+        <translation>Désolé, la bille jaune ne peut plus bouger. Bonus de la bille jaune&#xa0;: %1. Jouez maintenant la bille bleue.</translation>
+    </message>
+    <message>
+        <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
+        <translation>Bonus de la bille bleue&#xa0;: %1. Partie terminée&#xa0;! Score final&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Score Bonus of %1</source>
+        <translation>Bonus de %1 points</translation>
+    </message>
+    <message>
+        <source>Excellent, you are a true Marvolt Wizard!</source>
+        <translation>Excellent, vous êtes un vrai Magicien Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Very good, you are well on your way to achieving Marvolt Wizardry!</source>
+        <translation>Très bien, vous êtes en bonne voie pour maîtriser la magie Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not bad, keep at it and one day you may achieve Marvolt Wizardry!</source>
+        <translation>Pas mal&#xa0;! Persévérez et vous maîtriserez un jour la magie Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Have another go, I&apos;m sure you&apos;ll do better next time!</source>
+        <translation>Faites une autre partie, vous ferez sûrement mieux la prochaine fois&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Marvolt Wizard  Version %1
+
+This game is free software, released under the MIT licence.  Play it, copy it and share it with your friends!</source>
+        <translation>Le Magicien Marvolt, version %1
+
+Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et partagez-le avec vos amis&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About The Marvolt Wizard</source>
+        <translation>À propos du Magicien Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmDice</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring</source>
+        <translation>&amp;Décompte des points</translation>
+    </message>
+    <message>
+        <source>&amp;About Marvolt Wizard</source>
+        <translation>À &amp;propos du Magicien Marvolt</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Play Again?</source>
+        <translation>Rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Le Magicien Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmExitKX</name>
+    <message>
+        <source>Thank you for playing The Marvolt Wizard!  This is version %1, free software under the MIT licence, so share it with your friends.  Come back soon and become a true Marvolt Wizard!</source>
+        <translation>Merci d&apos;avoir joué au Magicien Marvolt&#xa0;! Voici la version %1, un logiciel libre sous licence MIT&#xa0;: partagez-le avec vos amis. Revenez vite et devenez un vrai Magicien Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard</source>
+        <translation>&amp;Jouer au Magicien Marvolt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Le Magicien Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelpKX</name>
+    <message>
+        <source>Welcome to The Marvolt Wizard.  The board represents the face of a marvolt machine.  Balls start at the top, are moved through scoring sections (the numbered areas) and - if you play them well - end up at the bottom.</source>
+        <translation>Bienvenue chez le Magicien Marvolt. Le plateau représente la façade d&apos;une machine Marvolt. Les billes partent du haut, traversent les zones de score (les zones numérotées) et, si vous les jouez bien, arrivent tout en bas.</translation>
+    </message>
+    <message>
+        <source>Play is simple!  Begin by clicking the roll button to start the dice rolling.  Now choose a starting point for the yellow ball.  You may choose any circle in the top row that matches one of the two dice numbers thrown.  If you threw a double, sorry you have to choose that number.  Now roll the dice again and hey presto the wizard disappears and in his place forms a compass point which will show you which way you are allowed to go.  You may click on any available adjacent dot that is permitted according to compass diagram.</source>
+        <translation>Le jeu est simple&#xa0;! Cliquez d&apos;abord sur «&#xa0;Lancer&#xa0;» pour faire rouler les dés. Choisissez ensuite un point de départ pour la bille jaune&#xa0;: n&apos;importe quel cercle de la rangée du haut dont le numéro correspond à l&apos;un des deux dés. Si vous avez fait un double, vous devez hélas prendre ce numéro. Relancez les dés et, abracadabra, le magicien disparaît&#xa0;: à sa place apparaît une boussole qui vous montre dans quelles directions vous pouvez aller. Vous pouvez cliquer sur tout point voisin libre que la boussole permet.</translation>
+    </message>
+    <message>
+        <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
+        <translation>Continuez à lancer les dés et à avancer de point en point selon la boussole, jusqu&apos;à atteindre le bas ou ne plus pouvoir bouger. Le but est de marquer le plus de points possible&#xa0;: traversez donc autant de zones de score que vous pouvez. Quand la bille jaune ne peut plus bouger, vous repartez du haut avec la bille bleue. Le jeu est facile, mais il faut beaucoup de stratégie pour le maîtriser et devenir un Magicien Marvolt&#xa0;! Bonne chance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>&amp;Jouer au Magicien Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Playing The Marvolt Wizard</source>
+        <translation>Comment jouer au Magicien Marvolt</translation>
+    </message>
+</context>
+<context>
+    <name>frmScoreKX</name>
+    <message>
+        <source>1.  Each time a circle in a scoring section is reached , you receive the number of points that circle represents.</source>
+        <translation>1. Chaque fois qu&apos;un cercle d&apos;une zone de score est atteint, vous recevez les points que vaut ce cercle.</translation>
+    </message>
+    <message>
+        <source>2.  As a bonus, when a circle is reached that completes a scoring section, you receive bonus points equal to the sections value multiplied by the number of different colored balls that have entered that section.</source>
+        <translation>2. En bonus, quand le cercle atteint complète une zone de score, vous recevez la valeur de la zone multipliée par le nombre de billes de couleurs différentes qui y sont entrées.</translation>
+    </message>
+    <message>
+        <source>3.  If a ball reaches a circle at the bottom of the field, it scores the number of points indicated under that circle.</source>
+        <translation>3. Si une bille atteint un cercle en bas du plateau, elle marque les points indiqués sous ce cercle.</translation>
+    </message>
+    <message>
+        <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translation>4. Chaque bille gagne en plus un bonus de 100 points pour chaque zone de score différente où elle entre.</translation>
+    </message>
+    <message>
+        <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
+        <translation>5. Avec plus de 10&#xa0;000 points, vous gagnez et entrez au Panthéon des Magiciens Marvolt. Plus de 7&#xa0;500 points vous mettent sur la voie de la vraie magie Marvolt, et plus de 5&#xa0;000 sont un bon score pour un apprenti sorcier.</translation>
+    </message>
+    <message>
+        <source>&amp;Play The Marvolt Wizard!</source>
+        <translation>&amp;Jouer au Magicien Marvolt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Décompte des points</translation>
+    </message>
+</context>
+</TS>
