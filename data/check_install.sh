@@ -68,6 +68,27 @@ if [ -f "$desktop" ]; then
   [ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)', not $app_id"
 fi
 
+# Every language the game speaks names and describes it in the launcher and
+# the software centre too.
+languages=()
+for ts in "$(dirname "$0")"/../i18n/marvolt_*.ts; do
+  [ -f "$ts" ] || continue
+  ts=${ts##*/marvolt_}
+  languages+=("${ts%.ts}")
+done
+for lang in "${languages[@]}"; do
+  if [ -f "$desktop" ]; then
+    for key in Name Comment; do
+      [ -n "$(entry "$key[$lang]")" ] || fail "the launcher has no $key[$lang]"
+    done
+  fi
+  if [ -f "$metainfo" ]; then
+    for tag in name summary; do
+      grep -q "<$tag xml:lang=\"$lang\">" "$metainfo" || fail "the AppStream entry has no $tag in $lang"
+    done
+  fi
+done
+
 # Pedantic, but the id is the game's reverse-DNS name with its capitals, which
 # the desktop file's name and the running program's desktop file name must
 # share; AppStream only frowns on capitals at pedantic level.

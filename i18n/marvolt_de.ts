@@ -42,7 +42,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
-        <translation>Bonus für die blaue Kugel: %1. Spiel vorbei! Endstand: %2 Punkte.</translation>
+        <translation>Bonus für die blaue Kugel: %1. Spiel vorbei! Endstand: %2.</translation>
     </message>
     <message>
         <source>Score Bonus of %1</source>
@@ -120,7 +120,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>Score</source>
-        <translation>Punkte</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Play Again?</source>

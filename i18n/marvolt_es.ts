@@ -120,7 +120,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>Score</source>
-        <translation>Puntos</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Play Again?</source>

@@ -47,7 +47,7 @@ struct Step {
 };
 
 // The yellow ball zigzags through 100TL, 300TL and 500ML into Bottom1; the blue
-// ball starts on Top5 and works down the right-hand side.
+// ball starts on Top5 and works down the right-hand side into Bottom4, the end.
 const Step kScript[] = {
     {3, 5, "Top3"}, {4, 1, "100TL3"}, {3, 2, "100TL5"}, {3, 1, "Dot5"}, {4, 2, "300TL1"},
     {5, 1, "300TL2"}, {4, 3, "300TL3"}, {2, 1, "Dot19"}, {4, 5, "Dot23"}, {5, 6, "Dot28"},
@@ -56,6 +56,7 @@ const Step kScript[] = {
     {5, 2, "Top5"}, {4, 2, "Dot1"}, {5, 3, "Dot4"}, {4, 1, "400TR3"}, {3, 2, "400TR2"},
     {5, 1, "Dot13"}, {4, 3, "Dot18"}, {3, 2, "100MC1"}, {4, 1, "100MC2"}, {5, 3, "100MC4"},
     {4, 1, "100MC5"}, {4, 5, "100MC6"}, {4, 2, "Dot43"}, {3, 2, "Dot45"},
+    {4, 1, "Dot50"}, {3, 1, "Bottom4"},
 };
 
 // One of the small windows by the name given for it; null for any other name.

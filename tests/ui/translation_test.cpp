@@ -1,0 +1,345 @@
+// The game in German, French and Spanish: which language the desktop asks for,
+// every text of every window inside its box at the design fonts, the rules'
+// messages shown translated, and English untouched.
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/forced_seams.h"
+#include "game/game.h"
+#include "ui/about_window.h"
+#include "ui/dice_window.h"
+#include "ui/exit_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/score_window.h"
+
+namespace marvolt {
+namespace {
+
+// ================================================================ the language
+
+struct Desktop {
+    std::map<std::string, QString> variables;
+    const char* language;  // what the game speaks
+};
+
+TEST(DesktopLanguage, IsTheFirstTheGameSpeaksAndEnglishUnderACLocale) {
+    const std::vector<Desktop> desktops = {
+        {{}, "en"},
+        {{{"LANG", "C"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, "en"},  // C ignores LANGUAGE, as gettext does
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+        {{{"LANG", "fr_CA.UTF-8"}}, "fr"},
+        {{{"LANG", "es_MX"}}, "es"},
+        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LANG", "it_IT.UTF-8"}, {"LANGUAGE", "it:es_ES:de"}}, "es"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr_FR:de"}}, "fr"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "en"},  // English asked for first
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, "de"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {{{"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es"},
+    };
+    EXPECT_EQ(TranslatedLanguages(), QStringList({"de", "es", "fr"}));
+    for (const Desktop& desktop : desktops) {
+        std::string said;
+        for (const auto& [name, value] : desktop.variables) said += name + "=" + value.toStdString() + " ";
+        SCOPED_TRACE(said);
+        const QStringList languages = DesktopLanguages([&](const char* name) {
+            const auto it = desktop.variables.find(name);
+            return it == desktop.variables.end() ? QString() : it->second;
+        });
+        EXPECT_EQ(ChooseLanguage(languages), desktop.language) << languages.join(' ').toStdString();
+    }
+}
+
+// ================================================================ each language
+
+struct Language {
+    const char* code;
+    QString title, roll, welcome;  // as the main window shows them
+};
+
+void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
+
+const std::vector<Language> kLanguages = {
+    {"de", "Der Marvolt-Zauberer", "&Würfeln", "Willkommen beim Marvolt-Zauberer!\nWürfle, um anzufangen."},
+    {"fr", "Le Magicien Marvolt", "&Lancer",
+     "Bienvenue chez le Magicien Marvolt\u00a0!\nCommencez par lancer les dés."},
+    {"es", "El Mago Marvolt", "&Tirar", "¡Bienvenido a El Mago Marvolt!\nEmpieza tirando los dados."},
+};
+// The game's own English, measured as the translations are.
+const Language kEnglish = {"en", "The Marvolt Wizard", "&Roll", Game::kWelcome};
+
+// The messages of the second line, lblEnd: the completion bonus and the ratings.
+const std::set<std::string> kSecondLine = {
+    "Score Bonus of %1",
+    "Excellent, you are a true Marvolt Wizard!",
+    "Very good, you are well on your way to achieving Marvolt Wizardry!",
+    "Not bad, keep at it and one day you may achieve Marvolt Wizardry!",
+    "Have another go, I'm sure you'll do better next time!",
+};
+// The widest numbers each message with numbers can carry: a section bonus of at most
+// 1000, a ball bonus of at most 600, a score of at most 11700.
+const std::map<std::string, QStringList> kWidestNumbers = {
+    {"Score Bonus of %1", {"1000"}},
+    {"Bonus score for Yellow Ball is %1. You're halfway there! Now play the blue ball.", {"600"}},
+    {"Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play "
+     "the blue ball.",
+     {"600"}},
+    {"Bonus score for the blue ball is %1. Game over!  Final Score is %2.", {"600", "11700"}},
+};
+
+// The language is chosen before the windows are made, and English comes back after.
+class LanguageTest : public ::testing::TestWithParam<Language> {
+protected:
+    static void SetUpTestSuite() { InstallDesignFonts(); }
+    void SetUp() override { ASSERT_TRUE(UseLanguage(GetParam().code)); }
+    void TearDown() override { UseLanguage("en"); }
+};
+
+class WindowsInLanguage : public LanguageTest {};
+
+TEST_P(WindowsInLanguage, OffscreenMainWindowShowsTheTranslatedWelcome) {
+    const Language& language = GetParam();
+    test::ForcedSeams seams;
+    const auto window = std::make_unique<DiceWindow>(&seams);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->windowTitle(), language.title);
+    EXPECT_EQ(window->findChild<QPushButton*>("cmdRoll")->text(), language.roll);
+    auto* instructions = window->findChild<QLabel*>("lblInstructions");
+    EXPECT_TRUE(instructions->isVisible());
+    EXPECT_EQ(instructions->text(), language.welcome);
+    // The rules themselves keep their English.
+    EXPECT_EQ(window->game().state().lblInstructions, Game::kWelcome);
+}
+
+const std::vector<std::function<QWidget*()>> kSmallWindows = {
+    [] { return new HelpWindow; }, [] { return new ScoreWindow; },
+    [] { return new AboutWindow; }, [] { return new ExitWindow; }};
+
+// ---- Fitting ----
+
+// Where a widget's text may go: its box, cut off above any widget made after it
+// (so drawn over it) that begins inside it, as "Play Again?" does over lblEnd.
+QRect Room(const QWidget& widget) {
+    QRect room = widget.geometry();
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (above && above->geometry().intersects(room) && above->y() > room.y())
+            room.setBottom(above->y() - 1);
+    }
+    return room;
+}
+
+// The height a word-wrapped text takes at a label's width and font.
+int WrappedHeight(const QLabel& label, const QString& text) {
+    const QRect wrapped = QFontMetrics(label.font()).boundingRect(
+        QRect(0, 0, label.width(), 100000), int(label.alignment()) | Qt::TextWordWrap, text);
+    return wrapped.height();
+}
+
+// The width a button needs for its caption at its font and style.
+int ButtonWidth(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QFontMetrics metrics(button.font());
+    const QSize text = metrics.size(Qt::TextShowMnemonic, button.text());
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button).width();
+}
+
+void ExpectWrappedFits(const QLabel& label, const QString& text) {
+    const int room = Room(label).height();
+    EXPECT_LE(WrappedHeight(label, text), room)
+        << label.objectName().toStdString() << " (" << label.width() << " x " << room << " px): \""
+        << text.toStdString() << '"';
+}
+
+// Every label and button of a window, as it comes up.
+void ExpectControlsFit(QWidget& client) {
+    for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string name = control->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->wordWrap()) {
+                ExpectWrappedFits(*label, label->text());
+            } else if (!label->text().isEmpty()) {
+                // An auto-sized caption grows from its corner: it must stay within its design width.
+                const int design = layout::WidgetBox(name)->px().toRect().width();
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), design)
+                    << name << ": \"" << label->text().toStdString() << '"';
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_LE(ButtonWidth(*button), button->width())
+                << name << ": \"" << button->text().toStdString() << '"';
+        }
+    }
+}
+
+class FitInLanguage : public LanguageTest {};
+
+TEST_P(FitInLanguage, EveryWindowTextFitsItsBox) {
+    for (const auto& make : kSmallWindows) {
+        const std::unique_ptr<QWidget> window(make());
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ExpectControlsFit(*window);
+    }
+    test::ForcedSeams seams;
+    DiceWindow main(&seams);
+    main.show();
+    ExpectControlsFit(*main.centralWidget());
+}
+
+TEST_P(FitInLanguage, EveryMessageOfTheRulesFitsItsLineWithItsWidestNumbers) {
+    test::ForcedSeams seams;
+    DiceWindow window(&seams);
+    window.show();
+    const auto* instructions = window.findChild<QLabel*>("lblInstructions");
+    const auto* end = window.findChild<QLabel*>("lblEnd");
+    for (const char* pattern : MessageTemplates()) {
+        QString message = QString::fromLatin1(pattern);
+        if (message.contains('%')) {
+            ASSERT_TRUE(kWidestNumbers.count(pattern)) << "no widest numbers for \"" << pattern << '"';
+            for (const QString& number : kWidestNumbers.at(pattern)) message = message.arg(number);
+        }
+        const QString shown = TranslateMessage(message.toStdString());
+        if (std::string(GetParam().code) != "en") {
+            EXPECT_NE(shown, message) << "not translated: " << pattern;
+        }
+        ExpectWrappedFits(kSecondLine.count(pattern) ? *end : *instructions, shown);
+    }
+}
+
+// Alt and a letter reach one control: the access keys of a window's buttons and
+// menu titles differ, and so do those of each menu's items.
+TEST_P(WindowsInLanguage, AccessKeysStayOnePerCaptionAndDistinct) {
+    const auto expectDistinct = [](const QStringList& captions, const char* where) {
+        std::set<QKeySequence> keys;
+        for (const QString& caption : captions) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            EXPECT_FALSE(key.isEmpty()) << where << ": no access key in \"" << caption.toStdString() << '"';
+            EXPECT_TRUE(keys.insert(key).second) << where << ": \"" << caption.toStdString() << "\" shares "
+                                                 << key.toString().toStdString();
+        }
+    };
+    const auto buttonCaptions = [](const QWidget& window) {
+        QStringList captions;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) captions << button->text();
+        return captions;
+    };
+
+    test::ForcedSeams seams;
+    DiceWindow main(&seams);
+    QStringList mainKeys = buttonCaptions(main);
+    for (const QAction* menu : main.menuBar()->actions()) {
+        mainKeys << menu->text();
+        QStringList items;
+        for (const QAction* item : menu->menu()->actions()) items << item->text();
+        expectDistinct(items, menu->text().toUtf8().constData());
+    }
+    expectDistinct(mainKeys, "frmDice");
+    for (const auto& make : kSmallWindows) {
+        const std::unique_ptr<QWidget> window(make());
+        expectDistinct(buttonCaptions(*window), window->objectName().toUtf8().constData());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowsInLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(TranslationsAndEnglish, FitInLanguage,
+                         ::testing::ValuesIn([] {
+                             std::vector<Language> all = kLanguages;
+                             all.push_back(kEnglish);
+                             return all;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+// ================================================================ the rules' messages
+
+// Random games, seeded: every message the rules show is made from a template of
+// the table, in the line the test above measures it in, and an English window
+// shows it byte for byte; a German one shows it translated, numbers carried over.
+TEST(RulesMessages, EveryMessageOfRandomGamesHasItsTemplateAndStaysEnglishWithoutTranslation) {
+    std::set<std::string> instructions, ends;
+    std::mt19937 random(20261220);
+    test::ForcedSeams seams;
+    for (int played = 0; played < 2000; ++played) {
+        Game game(seams);
+        instructions.insert(game.state().lblInstructions);
+        for (int event = 0; event < 2000 && !game.IsOver(); ++event) {
+            const SpotList choices = game.Choices();
+            if (game.state().cmdRollEnabled || choices.empty()) {
+                game.RollDiceWithFaces(int(random() % 6) + 1, int(random() % 6) + 1);
+            } else {
+                game.ClickTarget(choices[int(random() % choices.size())]);
+            }
+            instructions.insert(game.state().lblInstructions);
+            ends.insert(game.state().lblEnd);
+        }
+        ASSERT_TRUE(game.IsOver());
+    }
+    ends.erase("");
+    ends.erase(" ");
+
+    std::set<std::string> seen;
+    const auto check = [&seen](const std::set<std::string>& messages, bool secondLine) {
+        for (const std::string& message : messages) {
+            SCOPED_TRACE(message);
+            QStringList numbers;
+            const char* pattern = MessageTemplateOf(QString::fromStdString(message), &numbers);
+            ASSERT_NE(pattern, nullptr);
+            seen.insert(pattern);
+            EXPECT_EQ(kSecondLine.count(pattern) == 1, secondLine);
+            EXPECT_EQ(TranslateMessage(message).toStdString(), message);
+            ASSERT_TRUE(UseLanguage("de"));
+            const QString german = TranslateMessage(message);
+            UseLanguage("en");
+            EXPECT_NE(german.toStdString(), message);
+            for (const QString& number : numbers) EXPECT_TRUE(german.contains(number)) << german.toStdString();
+        }
+    };
+    check(instructions, false);
+    check(ends, true);
+    // The games reach every template but the rating a random player hardly ever earns.
+    const std::set<std::string> rare = {"Excellent, you are a true Marvolt Wizard!"};
+    for (const char* pattern : MessageTemplates()) {
+        if (!rare.count(pattern)) {
+            EXPECT_TRUE(seen.count(pattern)) << "never seen: " << pattern;
+        }
+    }
+}
+
+TEST(RulesMessages, ATextMadeFromNoTemplateIsShownAsItIs) {
+    ASSERT_TRUE(UseLanguage("fr"));
+    for (const std::string text : {"", " ", "Score Bonus of ", "Score Bonus of 1000 ", "Now roll the dice"})
+        EXPECT_EQ(TranslateMessage(text).toStdString(), text);
+    EXPECT_EQ(TranslateMessage("Score Bonus of 800"), "Bonus de 800 points");
+    UseLanguage("en");
+}
+
+} // namespace
+} // namespace marvolt
