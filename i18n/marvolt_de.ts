@@ -18,7 +18,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Sorry Yellow already occupies that spot, please roll again.</source>
-        <translation>Schade, dort steht schon Gelb. Bitte würfle noch einmal.</translation>
+        <translation>Schade, dort steht schon die gelbe Kugel. Bitte würfle noch einmal.</translation>
     </message>
     <message>
         <source>Now roll the dice!</source>
@@ -124,7 +124,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>Play Again?</source>
-        <translation>Nochmal?</translation>
+        <translation>Noch mal?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+
+#include <array>
 
 namespace marvolt {
 namespace {
@@ -57,19 +60,27 @@ QStringList TranslatedLanguages() {
 }
 
 bool UseLanguage(const QString& language) {
-    static QPointer<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed.data();
+    // The game's own texts, and Qt's (the score box's Copy and Select All), where Qt has them.
+    static std::array<QPointer<QTranslator>, 2> installed;
+    for (QPointer<QTranslator>& translator : installed) {
+        if (translator) QCoreApplication::removeTranslator(translator);
+        delete translator.data();
     }
     if (language == QLatin1String("en")) return true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(kTranslations + QStringLiteral("/marvolt_") + language + QStringLiteral(".qm"))) {
-        delete translator;
-        return false;
+    const std::array<QString, 2> files = {
+        kTranslations + QStringLiteral("/marvolt_") + language + QStringLiteral(".qm"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language +
+            QStringLiteral(".qm")};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(files[i])) {
+            delete translator;
+            if (i == 0) return false;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        installed[i] = translator;
     }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
     return true;
 }
 

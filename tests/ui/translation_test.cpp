@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -79,18 +80,21 @@ TEST(DesktopLanguage, IsTheFirstTheGameSpeaksAndEnglishUnderACLocale) {
 struct Language {
     const char* code;
     QString title, roll, welcome;  // as the main window shows them
+    QString selectAll;             // in the score box's menu, from Qt's own translation
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
 
 const std::vector<Language> kLanguages = {
-    {"de", "Der Marvolt-Zauberer", "&Würfeln", "Willkommen beim Marvolt-Zauberer!\nWürfle, um anzufangen."},
+    {"de", "Der Marvolt-Zauberer", "&Würfeln", "Willkommen beim Marvolt-Zauberer!\nWürfle, um anzufangen.",
+     "Alles auswählen"},
     {"fr", "Le Magicien Marvolt", "&Lancer",
-     "Bienvenue chez le Magicien Marvolt\u00a0!\nCommencez par lancer les dés."},
-    {"es", "El Mago Marvolt", "&Tirar", "¡Bienvenido a El Mago Marvolt!\nEmpieza tirando los dados."},
+     "Bienvenue chez le Magicien Marvolt\u00a0!\nCommencez par lancer les dés.", "Tout sélectionner"},
+    {"es", "El Mago Marvolt", "&Tirar", "¡Bienvenido a El Mago Marvolt!\nEmpieza tirando los dados.",
+     "Seleccionar todo"},
 };
 // The game's own English, measured as the translations are.
-const Language kEnglish = {"en", "The Marvolt Wizard", "&Roll", Game::kWelcome};
+const Language kEnglish = {"en", "The Marvolt Wizard", "&Roll", Game::kWelcome, "Select All"};
 
 // The messages of the second line, lblEnd: the completion bonus and the ratings.
 const std::set<std::string> kSecondLine = {
@@ -134,6 +138,11 @@ TEST_P(WindowsInLanguage, OffscreenMainWindowShowsTheTranslatedWelcome) {
     EXPECT_EQ(instructions->text(), language.welcome);
     // The rules themselves keep their English.
     EXPECT_EQ(window->game().state().lblInstructions, Game::kWelcome);
+    // Qt's own texts speak the language too: the score box's menu.
+    const std::unique_ptr<QMenu> menu(window->findChild<QLineEdit*>("txtScore")->createStandardContextMenu());
+    QStringList items;
+    for (const QAction* item : menu->actions()) items << item->text().section('\t', 0, 0);
+    EXPECT_TRUE(items.contains(language.selectAll)) << items.join(", ").toStdString();
 }
 
 const std::vector<std::function<QWidget*()>> kSmallWindows = {
