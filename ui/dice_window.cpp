@@ -25,9 +25,6 @@ namespace {
 
 const QColor kGrey(192, 192, 192);
 
-// A text of this window in the language the game speaks; the window's name is its context.
-QString Translated(const char* text) { return QCoreApplication::translate("frmDice", text); }
-
 QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
 }
@@ -115,7 +112,8 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
       game_(std::make_unique<Game>(*seams_)) {
     setObjectName("frmDice");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Translated(layout::kCaption.data()));
+    // Its texts are in the language the game speaks; the window's name is their context.
+    setWindowTitle(QCoreApplication::translate("frmDice", layout::kCaption.data()));
     setWindowIcon(WindowIcon());
 
     board_ = new BoardCanvas(*game_, this);
@@ -177,7 +175,8 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     const QFont answer = DesignFont(9.75, true);
 
     // Creation order is the tab order: Roll first, so it holds the focus at the start.
-    cmdRoll_ = MakeButton(client, "cmdRoll", QCoreApplication::translate("frmDice", "&Roll"), DesignFont(8.25));
+    cmdRoll_ = MakeButton(client, "cmdRoll", QCoreApplication::translate("frmDice", "&Roll"),
+                          DesignFont(8.25));
     connect(cmdRoll_, &QPushButton::clicked, this, &DiceWindow::Roll);
 
     pctDie_ = new DieView(*game_, 0, client);
