@@ -7,17 +7,20 @@ void Game::YellowBallDone() {
     SetPosition(kNoSpot);  // "BlueBall"
     intYellowBonus = static_cast<std::int16_t>(intYellowSections * 100);
     intScore = static_cast<std::int16_t>(intScore + intYellowBonus);
-    txtScore = std::to_string(intScore);
+    txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
-    const std::string bonus = std::to_string(intYellowBonus);
     if (!blnYellowStuck)
-        lblInstructions = "Bonus score for Yellow Ball is " + bonus +
-                          ". You're halfway there! Now play the blue ball.";
+        lblInstructions.clear()
+            .append("Bonus score for Yellow Ball is ")
+            .append(intYellowBonus)
+            .append(". You're halfway there! Now play the blue ball.");
     else
-        lblInstructions = "Sorry no more moves available with the yellow ball." +
-                          std::string(" Bonus score for Yellow Ball is ") + bonus +
-                          ". Now play the blue ball.";
+        lblInstructions.clear()
+            .append("Sorry no more moves available with the yellow ball.")
+            .append(" Bonus score for Yellow Ball is ")
+            .append(intYellowBonus)
+            .append(". Now play the blue ball.");
     cmdRollEnabled = true;
     blnBlueStart = true;
 }
@@ -35,11 +38,16 @@ void Game::GameOver() {
     cmdRollEnabled = false;
     intBlueBonus = static_cast<std::int16_t>(intBlueSections * 100);
     intScore = static_cast<std::int16_t>(intScore + intBlueBonus);
-    txtScore = std::to_string(intScore);
+    txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
-    lblInstructions = "Bonus score for the blue ball is " + std::to_string(intBlueBonus) +
-                      ". Game over! " + " Final Score is " + std::to_string(intScore) + ".";
+    lblInstructions.clear()
+        .append("Bonus score for the blue ball is ")
+        .append(intBlueBonus)
+        .append(". Game over! ")
+        .append(" Final Score is ")
+        .append(intScore)
+        .append(".");
     lblEnd = Rating(intScore);
     lblAgainVisible = cmdYesVisible = cmdNoVisible = true;
     // No spot takes a move any more; a click on a target left on from the last roll

@@ -36,10 +36,8 @@ void Game::ResetCompass() {
 }
 
 void Game::CompassStep() {
-    // The dice labels are read once for the whole step rather than once a number.
-    const std::uint16_t thrownNumbers = ThrownNumbers();
-    const int total = NumberOf(lblTotal);
-    const auto thrown = [&](int n) { return (thrownNumbers >> n) & 1u; };
+    const int total = diceNumbers.total;
+    const auto thrown = [&](int n) { return (diceNumbers.thrown >> n) & 1u; };
     for (int g = 0; g < kGroups; ++g) {
         const auto [small, large] = kGroupNumbers[g];
         if (!thrown(small) && !thrown(large)) continue;

@@ -20,28 +20,36 @@ void Game::SetPosition(SpotId spot) {
     strPosition = spot == kNoSpot ? "BlueBall" : Board::Get().spot(spot).name;
 }
 
+// The tests of the click events and of the move, asked without acting.
+
+bool Game::StartAccepted(SpotId circle) const {
+    const int number = circle + 1;  // the top row is spots 0 to 5
+    return targetEnabled[circle] && spotColour[circle] != Palette::Yellow &&
+           (diceNumbers.die1 == number || diceNumbers.die2 == number);
+}
+
+bool Game::MoveAccepted(const Move& move) const {
+    const SpotId to = move.to;
+    if (!targetEnabled[to]) return false;
+    const bool bottom = to >= SpotAt(kRows - 1, 0);
+    const bool refused = bottom ? spotColour[to] == Palette::Yellow : !IsFree(to);
+    return !refused && Permits(move.direction);
+}
+
 bool Game::Offered(SpotId spot) const {
-    // The tests of the click events and of the move, asked without acting.
-    if (spot < 0 || spot >= kSpots || !targetEnabled[spot]) return false;
-    const Spot& s = Board::Get().spot(spot);
-    if (s.kind == SpotKind::Top) {
-        const int number = s.number;
-        return spotColour[spot] != Palette::Yellow &&
-               (NumberOf(lblDie) == number || NumberOf(lblDie2) == number);
-    }
-    const bool refused = s.kind == SpotKind::Bottom ? spotColour[spot] == Palette::Yellow : !IsFree(spot);
-    if (refused) return false;
+    if (spot < 0 || spot >= kSpots) return false;
+    if (spot < kColumns) return StartAccepted(spot);
     const Move* link = Board::Get().FindLink(positionSpot, spot);
-    return link && Permits(link->direction);
+    return link && MoveAccepted(*link);
 }
 
 SpotList Game::Choices() const {
     // Only a top circle or a spot linked from the position can take a click.
     SpotList choices;
-    for (int c = 0; c < kColumns; ++c)
-        if (Offered(SpotAt(0, c))) choices.push_back(SpotAt(0, c));
+    for (SpotId circle = 0; circle < kColumns; ++circle)
+        if (StartAccepted(circle)) choices.push_back(circle);
     for (const Move& m : Board::Get().LinkedSpots(positionSpot))  // in board order
-        if (Offered(m.to)) choices.push_back(m.to);
+        if (MoveAccepted(m)) choices.push_back(m.to);
     return choices;
 }
 

@@ -97,6 +97,9 @@ private:
     void YellowBallDone();
     void GameOver();
 
+    bool StartAccepted(SpotId circle) const;
+    bool MoveAccepted(const Move& move) const;
+
     // The one place that writes strPosition, with the spot it names beside it.
     // kNoSpot puts the game between the balls: "BlueBall".
     void SetPosition(SpotId spot);

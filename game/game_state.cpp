@@ -26,14 +26,23 @@ int GameState::NumberOf(std::string_view caption) {
     return static_cast<int>(n);
 }
 
-std::uint16_t GameState::ThrownNumbers() const {
+void GameState::ReadDiceCaptions() {
     const auto bit = [](int n) { return static_cast<std::uint16_t>(n >= 1 && n <= 12 ? 1u << n : 0u); };
-    return bit(NumberOf(lblDie)) | bit(NumberOf(lblDie2)) | bit(NumberOf(lblTotal));
+    const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2), total = NumberOf(lblTotal);
+    // Captions of more than two digits never occur; they read as no number thrown.
+    const auto small = [](int n) { return static_cast<std::int8_t>(n < 100 ? n : 0); };
+    diceNumbers = {small(die1), small(die2), small(total), static_cast<std::uint16_t>(bit(die1) | bit(die2) | bit(total))};
 }
 
 bool GameState::Permits(Direction d) const {
-    const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(d))];
-    return ThrownNumbers() & ((1u << small) | (1u << large));
+    // The two numbers of each direction group, as bits.
+    static constexpr auto kMasks = [] {
+        std::array<std::uint16_t, kGroups> masks{};
+        for (int g = 0; g < kGroups; ++g)
+            masks[g] = static_cast<std::uint16_t>(1u << kGroupNumbers[g].small | 1u << kGroupNumbers[g].large);
+        return masks;
+    }();
+    return diceNumbers.thrown & kMasks[static_cast<int>(GroupOf(d))];
 }
 
 bool GameState::IsFree(SpotId spot) const {

@@ -7,10 +7,11 @@
 // one, with ==.
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "board.h"
 #include "compass.h"
+#include "fixed_text.h"
 #include "palette.h"
 
 namespace marvolt {
@@ -36,9 +37,9 @@ struct GameState {
         "Welcome to the Marvolt Wizard!             Begin by rolling the dice.";
 
     // ---- Form-level variables, with their start values ----
-    std::string strPosition;          // "" before the yellow start, "BlueBall" between the balls
+    FixedText<15> strPosition;        // "" before the yellow start, "BlueBall" between the balls
     SpotId positionSpot = kNoSpot;    // the spot strPosition names, written with it
-    std::string strBall = "Yellow";   // "Yellow" or "Blue"
+    FixedText<7> strBall = "Yellow";  // "Yellow" or "Blue"
     bool blnYellowStuck = false;
     std::int16_t intScore = 0;
     std::int16_t intFilled100TL = 0, intFilled400TR = 0, intFilled300TL = 0;
@@ -63,10 +64,10 @@ struct GameState {
     std::array<Palette, kSpots> spotColour = FreeColours();  // fill colour of each spot circle
     std::array<bool, kSpots> targetEnabled = StartTargets();  // each spot's click target
     std::array<PathLineState, kPathLines> pathLines{};
-    std::string lblDie = "0", lblDie2 = "0", lblTotal = "0";
-    std::string lblInstructions = kWelcome;
-    std::string lblEnd = " ";
-    std::string txtScore = "00000";
+    FixedText<3> lblDie = "0", lblDie2 = "0", lblTotal = "0";
+    FixedText<127> lblInstructions = kWelcome;
+    FixedText<79> lblEnd = " ";
+    FixedText<7> txtScore = "00000";
     std::array<Palette, kCompassLines> compassLines{};  // stroke colours: all black
     std::array<Palette, kCompassLabels> compassLabels = UnlitLabels();  // label backgrounds
     std::array<int, 2> dieFace{5, 5};  // the face pctDie and pctDie2 show
@@ -74,13 +75,21 @@ struct GameState {
     bool lblAgainVisible = false, cmdYesVisible = false, cmdNoVisible = false;
     bool cmdRollEnabled = true;
 
+    // What the captions of lblDie, lblDie2 and lblTotal say, as numbers: every rule
+    // that asks what was thrown reads them here. They are read once, by the roll that
+    // writes the captions; whoever else writes a caption calls ReadDiceCaptions().
+    struct DiceNumbers {
+        std::int8_t die1 = 0, die2 = 0, total = 0;
+        std::uint16_t thrown = 0;  // bit n: die 1, die 2 or the total is n, for n from 1 to 12
+        bool operator==(const DiceNumbers&) const = default;
+    };
+    DiceNumbers diceNumbers;
+    void ReadDiceCaptions();
+
     bool operator==(const GameState&) const = default;
 
     // ---- Reading the state the way the rules do ----
-    // The numbers 1 to 12 thrown by the last roll, as bits: bit n is set when die 1,
-    // die 2 or the total is n. Read from the captions of lblDie, lblDie2 and lblTotal.
-    std::uint16_t ThrownNumbers() const;
-    bool Thrown(int number) const { return ThrownNumbers() & (1u << number); }
+    bool Thrown(int number) const { return number >= 1 && number <= 12 && (diceNumbers.thrown >> number & 1u); }
     // Whether the last roll permits a move in that direction.
     bool Permits(Direction d) const;
     bool IsFree(SpotId spot) const;

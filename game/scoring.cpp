@@ -6,7 +6,7 @@ namespace marvolt {
 
 void Game::AddToScore(std::int16_t points) {
     // The score box is written first and the score read back from it, so the two never differ.
-    txtScore = std::to_string(intScore + points);
+    txtScore.clear().append(intScore + points);
     intScore = static_cast<std::int16_t>(NumberOf(txtScore));
 }
 
@@ -33,7 +33,8 @@ void Game::AwardSectionBonus(Section section) {
             }
     }
     AddToScore(amount);
-    lblEnd = "Score Bonus of " + std::to_string(amount);
+    lblEnd = "Score Bonus of ";
+    lblEnd.append(amount);
 }
 
 } // namespace marvolt

@@ -28,9 +28,10 @@ void Game::BeginRoll() {
 void Game::ThrowDice(int die1, int die2) {
     dieFace = {die1, die2};  // the faces left showing; the frames leave the same
     intDice = {die1, die2};
-    lblDie = std::to_string(intDice[0]);
-    lblDie2 = std::to_string(intDice[1]);
-    lblTotal = std::to_string(intDice[0] + intDice[1]);
+    lblDie.clear().append(intDice[0]);
+    lblDie2.clear().append(intDice[1]);
+    lblTotal.clear().append(intDice[0] + intDice[1]);
+    ReadDiceCaptions();
     CompassStep();
     cmdRollEnabled = false;
 
@@ -51,7 +52,7 @@ void Game::ThrowDice(int die1, int die2) {
 }
 
 bool Game::CheckTakenStart() {
-    const int n = NumberOf(lblDie);
+    const int n = diceNumbers.die1;
     if (n < 1 || n > kColumns || spotColour[SpotAt(0, n - 1)] != Palette::Yellow) return false;
     cmdRollEnabled = true;
     lblInstructions = "Sorry Yellow already occupies that spot, please roll again.";
@@ -67,7 +68,7 @@ void Game::ChooseStart(int index) {
         return;
     }
     // Only a die counts here, never the total.
-    if (NumberOf(lblDie) != number && NumberOf(lblDie2) != number) {
+    if (diceNumbers.die1 != number && diceNumbers.die2 != number) {
         seams_.Beep();
         return;
     }

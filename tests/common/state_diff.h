@@ -13,10 +13,16 @@ namespace marvolt {
 
 namespace state_diff {
 
-inline void Put(std::ostream& out, const std::string& s) { out << '"' << s << '"'; }
+template <std::size_t N>
+void Put(std::ostream& out, const FixedText<N>& s) {
+    out << '"' << s << '"';
+}
 inline void Put(std::ostream& out, Palette p) { out << "palette " << static_cast<int>(p); }
 inline void Put(std::ostream& out, const PathLineState& l) {
     out << (l.visible ? "shown" : "hidden") << ", palette " << static_cast<int>(l.colour);
+}
+inline void Put(std::ostream& out, const GameState::DiceNumbers& d) {
+    out << "die1 " << +d.die1 << ", die2 " << +d.die2 << ", total " << +d.total << ", thrown bits " << d.thrown;
 }
 template <typename T>
     requires std::is_arithmetic_v<T>
@@ -59,7 +65,7 @@ inline std::vector<std::string> Differences(const GameState& a, const GameState&
     [[maybe_unused]] const auto& [
         f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21,
         f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41,
-        f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54] = a;
+        f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55] = a;
 #define MARVOLT_FIELD(name) state_diff::Differ(out, limit, #name, a.name, b.name);
     MARVOLT_FIELD(strPosition)
     MARVOLT_FIELD(positionSpot)
@@ -116,6 +122,7 @@ inline std::vector<std::string> Differences(const GameState& a, const GameState&
     MARVOLT_FIELD(cmdYesVisible)
     MARVOLT_FIELD(cmdNoVisible)
     MARVOLT_FIELD(cmdRollEnabled)
+    MARVOLT_FIELD(diceNumbers)
 #undef MARVOLT_FIELD
     if (out.empty() && !(a == b)) out.push_back("the states differ where no field does");
     return out;

@@ -64,6 +64,7 @@ public:
         state.lblDie = std::to_string(d1);
         state.lblDie2 = std::to_string(d2);
         state.lblTotal = std::to_string(d1 + d2);
+        state.ReadDiceCaptions();
     }
 
     // Spots entered earlier by a ball of that colour, with the section bookkeeping a

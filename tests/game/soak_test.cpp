@@ -50,7 +50,7 @@ std::string Problems(const GameState& g, const GameState& before, Event event, S
 
     // The score box and the score agree.
     CHECK_THAT(g.txtScore == "00000" ? g.intScore == 0 : std::to_string(g.intScore) == g.txtScore,
-           "txtScore " + g.txtScore + " but intScore " + std::to_string(g.intScore));
+           "txtScore " + std::string(g.txtScore) + " but intScore " + std::to_string(g.intScore));
     CHECK_THAT(g.intScore >= 0 && g.intScore <= 11700, "score out of range");
 
     // Spot colours: free or a ball's; a change only from free to the colour of the ball in play.
@@ -134,8 +134,11 @@ std::string Problems(const GameState& g, const GameState& before, Event event, S
     // The position names the spot the ball in play stands on, in its colour.
     const SpotId at = board.FindSpot(g.strPosition);
     CHECK_THAT(g.positionSpot == at, "positionSpot is not the spot strPosition names");
+    GameState reread = g;
+    reread.ReadDiceCaptions();
+    CHECK_THAT(reread.diceNumbers == g.diceNumbers, "diceNumbers are not what the dice captions say");
     if (at != kNoSpot) CHECK_THAT(g.spotColour[at] == g.BallColour(), "the ball's spot is not in its colour");
-    else CHECK_THAT(g.strPosition.empty() || g.strPosition == "BlueBall", "position " + g.strPosition);
+    else CHECK_THAT(g.strPosition.empty() || g.strPosition == "BlueBall", "position " + std::string(g.strPosition));
 
     // The window is in a state of the turn sequence, reached by an allowed transition.
     const std::string rowProblems = test::StateProblems(g);
@@ -166,9 +169,9 @@ std::string Problems(const GameState& g, const GameState& before, Event event, S
         // A click on a dot empties lblEnd; only the end of the game writes it again.
         const bool endedNow = now == T::GameOver && was != T::GameOver;
         if (before.targetEnabled[clicked] && board.spot(clicked).kind == SpotKind::Dot)
-            CHECK_THAT(endedNow ? !g.lblEnd.empty() : g.lblEnd.empty(), "lblEnd after a dot click: " + g.lblEnd);
+            CHECK_THAT(endedNow ? !g.lblEnd.empty() : g.lblEnd.empty(), "lblEnd after a dot click: " + std::string(g.lblEnd));
         else if (g.lblEnd != before.lblEnd)
-            CHECK_THAT(endedNow || g.lblEnd.starts_with("Score Bonus of "), "lblEnd changed to " + g.lblEnd);
+            CHECK_THAT(endedNow || g.lblEnd.starts_with("Score Bonus of "), "lblEnd changed to " + std::string(g.lblEnd));
     }
     if (event == Event::Roll && !before.cmdRollEnabled)
         CHECK_THAT(g == before, "a press on a disabled Roll changed the game");

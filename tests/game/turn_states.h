@@ -116,7 +116,7 @@ inline std::string StateProblems(const GameState& g) {
                 expect(false, std::string("a free linked target stays on: ") + std::string(board.spot(id).name));
         break;
     case TurnState::Unknown:
-        expect(false, "instruction line \"" + g.lblInstructions + "\"");
+        expect(false, "instruction line \"" + std::string(g.lblInstructions) + "\"");
         break;
     }
     return problems;
