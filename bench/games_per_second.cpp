@@ -1,6 +1,8 @@
-// Complete random games per second on one core: the rules alone, with pauses that
-// take no time, a fast seeded generator for the dice, a roll whenever Roll is
-// enabled and otherwise a click on an offered spot chosen at random.
+// Complete random games per second on one core, the rules alone: a roll whenever
+// Roll is enabled and otherwise a click on one of the choices, picked at random by
+// a fast seeded generator. Animated games roll with their sixteen die frames and
+// pauses that take no time; frame-free games roll as a simulation does. And the
+// price of copying a game's state, which a simulation starts from.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -54,21 +56,26 @@ SpotId RandomChoice(const Game& game, Generator& generator) {
     return choices.empty() ? kNoSpot : choices[generator.Below(choices.size())];
 }
 
-void RandomGames(benchmark::State& state) {
-    Generator generator(20240611);
-    InstantSeams seams(generator);
+// One random game from a new game to "Game over".
+template <typename Roll>
+void PlayOut(Game& game, Generator& generator, Roll roll, std::int64_t& rolls, std::int64_t& clicks) {
+    while (!game.IsOver()) {
+        if (game.state().cmdRollEnabled) {
+            ++rolls;
+            roll(game);
+            continue;
+        }
+        ++clicks;
+        game.ClickTarget(RandomChoice(game, generator));
+    }
+}
+
+template <typename Roll>
+void RandomGames(benchmark::State& state, Generator& generator, Seams& seams, Roll roll) {
     std::int64_t rolls = 0, clicks = 0, score = 0;
     for (auto _ : state) {
         Game game(seams);
-        while (!game.IsOver()) {
-            if (game.state().cmdRollEnabled) {
-                ++rolls;
-                game.RollDice();
-                continue;
-            }
-            ++clicks;
-            game.ClickTarget(RandomChoice(game, generator));
-        }
+        PlayOut(game, generator, roll, rolls, clicks);
         score += game.state().intScore;
         benchmark::DoNotOptimize(score);
     }
@@ -80,7 +87,51 @@ void RandomGames(benchmark::State& state) {
     state.counters["clicks_per_game"] = perGame(clicks);
     state.counters["mean_score"] = perGame(score);
 }
-BENCHMARK(RandomGames);
+
+void AnimatedGames(benchmark::State& state) {
+    Generator generator(20240611);
+    InstantSeams seams(generator);
+    RandomGames(state, generator, seams, [](Game& game) { game.RollDice(); });
+}
+BENCHMARK(AnimatedGames);
+
+void FrameFreeGames(benchmark::State& state) {
+    Generator generator(20240611);
+    InstantSeams seams(generator);
+    RandomGames(state, generator, seams, [&](Game& game) {
+        const int die1 = 1 + generator.Below(6);
+        game.RollDiceWithFaces(die1, 1 + generator.Below(6));
+    });
+}
+BENCHMARK(FrameFreeGames);
+
+// A state from the middle of a game: both balls' paths on the board, texts in the message lines.
+GameState MidGameState() {
+    Generator generator(7);
+    InstantSeams seams(generator);
+    Game game(seams);
+    std::int64_t rolls = 0, clicks = 0;
+    while (game.state().strBall != "Blue" || game.state().strPosition == "BlueBall") {
+        if (game.state().cmdRollEnabled) {
+            ++rolls;
+            game.RollDice();
+        } else {
+            ++clicks;
+            game.ClickTarget(RandomChoice(game, generator));
+        }
+    }
+    return game.state();
+}
+
+void CopyState(benchmark::State& state) {
+    const GameState original = MidGameState();
+    for (auto _ : state) {
+        GameState copy = original;
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopyState);
 
 } // namespace
 
