@@ -62,6 +62,14 @@ bool Passable(int fromRow, int toRow) {
 
 } // namespace
 
+constexpr std::array<Palette, kSpots> kFreeColours = [] {
+    std::array<Palette, kSpots> colours{};
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            colours[SpotAt(r, c)] = kGrid[r][c].starts_with("Dot") ? Palette::Black : Palette::LightGrey;
+    return colours;
+}();
+
 PathLineId LineOf(int flat) {
     for (int a = 3; a >= 0; --a)
         if (flat >= kLineArrayStart[a]) return {static_cast<LineArray>(a), flat - kLineArrayStart[a]};

@@ -46,12 +46,10 @@ constexpr int kDirections = 8;
 // The six direction groups in compass order; the three northward directions share one.
 enum class DirectionGroup : std::uint8_t { N, W, E, S, SW, SE };
 constexpr int kGroups = 6;
-constexpr DirectionGroup GroupOf(Direction d) {
-    constexpr DirectionGroup kGroupOf[kDirections] = {
-        DirectionGroup::N, DirectionGroup::N, DirectionGroup::N, DirectionGroup::W,
-        DirectionGroup::E, DirectionGroup::SW, DirectionGroup::S, DirectionGroup::SE};
-    return kGroupOf[static_cast<int>(d)];
-}
+inline constexpr DirectionGroup kGroupOf[kDirections] = {
+    DirectionGroup::N, DirectionGroup::N, DirectionGroup::N, DirectionGroup::W,
+    DirectionGroup::E, DirectionGroup::SW, DirectionGroup::S, DirectionGroup::SE};
+constexpr DirectionGroup GroupOf(Direction d) { return kGroupOf[static_cast<int>(d)]; }
 
 // The two numbers that permit a group, smaller first.
 struct GroupNumbers { int small, large; };
@@ -119,5 +117,7 @@ private:
 
 // The free colour of a spot's kind: black for a dot, light grey for the others.
 Palette FreeColour(SpotKind kind);
+// The free colour of every spot, by SpotId: a constant, read without a lookup.
+extern const std::array<Palette, kSpots> kFreeColours;
 
 } // namespace marvolt

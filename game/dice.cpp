@@ -4,6 +4,43 @@
 
 namespace marvolt {
 
+namespace {
+
+// What the compass shows after a throw, lit from unlit, and the groups the throw
+// permits: the compass rule, worked out once for each of the 36 throws.
+struct CompassPicture {
+    std::array<Palette, kCompassLines> lines{};
+    std::array<Palette, kCompassLabels> labels = UnlitLabels();
+    std::uint8_t groups = 0;  // bit g for DirectionGroup g
+};
+
+constexpr CompassPicture PictureOf(int die1, int die2) {
+    CompassPicture p;
+    const int total = die1 + die2;
+    const auto thrown = [&](int n) { return n == die1 || n == die2 || n == total; };
+    for (int g = 0; g < kGroups; ++g) {
+        const auto [small, large] = kGroupNumbers[g];
+        if (!thrown(small) && !thrown(large)) continue;
+        p.groups = static_cast<std::uint8_t>(p.groups | 1u << g);
+        const CompassGroupParts& parts = kCompassGroupParts[g];
+        for (int i = 0; i < parts.lineCount; ++i) p.lines[parts.firstLine + i] = Palette::LightRed;
+        if (thrown(small))
+            for (int i = 0; i < parts.smallCount; ++i) p.labels[parts.firstSmall + i] = Palette::Yellow;
+        if (total == large)
+            for (int i = 0; i < parts.largeCount; ++i) p.labels[parts.firstLarge + i] = Palette::Yellow;
+    }
+    return p;
+}
+
+constexpr auto kPictures = [] {
+    std::array<std::array<CompassPicture, 6>, 6> pictures{};
+    for (int die1 = 1; die1 <= 6; ++die1)
+        for (int die2 = 1; die2 <= 6; ++die2) pictures[die1 - 1][die2 - 1] = PictureOf(die1, die2);
+    return pictures;
+}();
+
+} // namespace
+
 int Game::RollDie(int box) {
     int face = 1;
     for (int frame = 0; frame < 8; ++frame) {
@@ -36,19 +73,15 @@ void Game::ResetCompass() {
 }
 
 void Game::CompassStep() {
-    const int total = diceNumbers.total;
-    const auto thrown = [&](int n) { return (diceNumbers.thrown >> n) & 1u; };
-    for (int g = 0; g < kGroups; ++g) {
-        const auto [small, large] = kGroupNumbers[g];
-        if (!thrown(small) && !thrown(large)) continue;
-        GroupFlag(static_cast<DirectionGroup>(g)) = true;
-        const CompassGroupParts& parts = kCompassGroupParts[g];
-        for (int i = 0; i < parts.lineCount; ++i) compassLines[parts.firstLine + i] = Palette::LightRed;
-        if (thrown(small))
-            for (int i = 0; i < parts.smallCount; ++i) compassLabels[parts.firstSmall + i] = Palette::Yellow;
-        if (total == large)
-            for (int i = 0; i < parts.largeCount; ++i) compassLabels[parts.firstLarge + i] = Palette::Yellow;
-    }
+    // It follows ResetCompass, so the picture of the throw is what the compass shows.
+    const int die1 = diceNumbers.die1, die2 = diceNumbers.die2;
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return;
+    const CompassPicture& picture = kPictures[die1 - 1][die2 - 1];
+    compassLines = picture.lines;
+    compassLabels = picture.labels;
+    // The flags are only ever set here, never cleared.
+    for (int g = 0; g < kGroups; ++g)
+        if (picture.groups >> g & 1u) GroupFlag(static_cast<DirectionGroup>(g)) = true;
 }
 
 } // namespace marvolt

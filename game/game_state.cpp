@@ -4,26 +4,30 @@
 
 namespace marvolt {
 
-std::array<Palette, kSpots> FreeColours() {
-    static const std::array<Palette, kSpots> colours = [] {
-        std::array<Palette, kSpots> c{};
-        for (SpotId id = 0; id < kSpots; ++id) c[id] = FreeColour(Board::Get().spot(id).kind);
-        return c;
-    }();
-    return colours;
-}
-
-std::array<bool, kSpots> StartTargets() {
-    std::array<bool, kSpots> on{};
-    for (int c = 0; c < kColumns; ++c) on[SpotAt(0, c)] = true;
-    return on;
-}
-
 int GameState::NumberOf(std::string_view caption) {
     // The captions the rules read hold plain decimal digits: the dice and the score.
     unsigned n = 0;
     std::from_chars(caption.data(), caption.data() + caption.size(), n);
     return static_cast<int>(n);
+}
+
+void GameState::WriteDiceCaptions(int die1, int die2) {
+    // Numbers from 0 to 12 as their captions, plain decimal digits.
+    static constexpr auto kCaptions = [] {
+        std::array<FixedText<3>, 13> captions{};
+        for (int n = 0; n <= 12; ++n) {
+            const char digits[3] = {n < 10 ? char('0' + n) : '1', n < 10 ? '\0' : char('0' + n - 10), '\0'};
+            captions[n] = std::string_view(digits);
+        }
+        return captions;
+    }();
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return;
+    lblDie = kCaptions[die1];
+    lblDie2 = kCaptions[die2];
+    lblTotal = kCaptions[die1 + die2];
+    const int total = die1 + die2;
+    diceNumbers = {static_cast<std::int8_t>(die1), static_cast<std::int8_t>(die2), static_cast<std::int8_t>(total),
+                   static_cast<std::uint16_t>(1u << die1 | 1u << die2 | 1u << total)};
 }
 
 void GameState::ReadDiceCaptions() {
@@ -45,8 +49,11 @@ bool GameState::Permits(Direction d) const {
     return diceNumbers.thrown & kMasks[static_cast<int>(GroupOf(d))];
 }
 
-bool GameState::IsFree(SpotId spot) const {
-    return spotColour[spot] == FreeColour(Board::Get().spot(spot).kind);
+std::uint8_t GameState::FlagGroups() const {
+    const auto bit = [](bool flag, DirectionGroup g) { return static_cast<unsigned>(flag) << static_cast<int>(g); };
+    return static_cast<std::uint8_t>(bit(blnNorth, DirectionGroup::N) | bit(blnWest, DirectionGroup::W) |
+                                     bit(blnEast, DirectionGroup::E) | bit(blnSouth, DirectionGroup::S) |
+                                     bit(blnSouthWest, DirectionGroup::SW) | bit(blnSouthEast, DirectionGroup::SE));
 }
 
 bool& GameState::GroupFlag(DirectionGroup g) {

@@ -22,9 +22,12 @@ struct PathLineState {
     bool operator==(const PathLineState&) const = default;
 };
 
-// The free colour of every spot, and the click targets of a new game: the six top circles.
-std::array<Palette, kSpots> FreeColours();
-std::array<bool, kSpots> StartTargets();
+// The click targets of a new game: the six top circles.
+constexpr std::array<bool, kSpots> StartTargets() {
+    std::array<bool, kSpots> on{};
+    for (int c = 0; c < kColumns; ++c) on[SpotAt(0, c)] = true;
+    return on;
+}
 // The compass's number labels unlit: light grey.
 constexpr std::array<Palette, kCompassLabels> UnlitLabels() {
     std::array<Palette, kCompassLabels> labels{};
@@ -61,7 +64,7 @@ struct GameState {
     std::array<int, 2> intDice{0, 0};
 
     // ---- State the window shows ----
-    std::array<Palette, kSpots> spotColour = FreeColours();  // fill colour of each spot circle
+    std::array<Palette, kSpots> spotColour = kFreeColours;  // fill colour of each spot circle
     std::array<bool, kSpots> targetEnabled = StartTargets();  // each spot's click target
     std::array<PathLineState, kPathLines> pathLines{};
     FixedText<3> lblDie = "0", lblDie2 = "0", lblTotal = "0";
@@ -76,14 +79,16 @@ struct GameState {
     bool cmdRollEnabled = true;
 
     // What the captions of lblDie, lblDie2 and lblTotal say, as numbers: every rule
-    // that asks what was thrown reads them here. They are read once, by the roll that
-    // writes the captions; whoever else writes a caption calls ReadDiceCaptions().
+    // that asks what was thrown reads them here. The roll writes them together with
+    // the captions (WriteDiceCaptions); whoever writes a caption otherwise reads them
+    // back with ReadDiceCaptions().
     struct DiceNumbers {
         std::int8_t die1 = 0, die2 = 0, total = 0;
         std::uint16_t thrown = 0;  // bit n: die 1, die 2 or the total is n, for n from 1 to 12
         bool operator==(const DiceNumbers&) const = default;
     };
     DiceNumbers diceNumbers;
+    void WriteDiceCaptions(int die1, int die2);
     void ReadDiceCaptions();
 
     bool operator==(const GameState&) const = default;
@@ -92,8 +97,10 @@ struct GameState {
     bool Thrown(int number) const { return number >= 1 && number <= 12 && (diceNumbers.thrown >> number & 1u); }
     // Whether the last roll permits a move in that direction.
     bool Permits(Direction d) const;
-    bool IsFree(SpotId spot) const;
+    bool IsFree(SpotId spot) const { return spotColour[spot] == kFreeColours[spot]; }
     Palette BallColour() const { return strBall == "Blue" ? Palette::LightBlue : Palette::Yellow; }
+    // The six direction flags as bits, bit g for DirectionGroup g.
+    std::uint8_t FlagGroups() const;
     bool& GroupFlag(DirectionGroup g);
     bool GroupFlag(DirectionGroup g) const { return const_cast<GameState*>(this)->GroupFlag(g); }
     std::int16_t& Filled(Section s);

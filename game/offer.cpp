@@ -14,12 +14,14 @@ void Game::OfferMoves() {
     const SpotId at = positionSpot;
     if (at == kNoSpot || board.spot(at).kind == SpotKind::Bottom) return;
     const auto moves = board.LinkedSpots(at);
+    const unsigned flags = FlagGroups();  // the six flags, read once
+    const auto flagged = [flags](const Move& m) { return flags >> static_cast<int>(GroupOf(m.direction)) & 1u; };
 
     if (strPosition == "Top1" || strPosition == "Top6") {
         // Both targets go on together when either is reachable.
         bool reachable = false;
         for (const Move& m : moves)
-            if (GroupFlag(GroupOf(m.direction)) && IsFree(m.to)) reachable = true;
+            if (flagged(m) && IsFree(m.to)) reachable = true;
         if (!reachable) {
             ShowNoMoves();
             return;
@@ -41,7 +43,7 @@ void Game::OfferMoves() {
     }
     for (const Move& m : moves) {
         const DirectionGroup g = GroupOf(m.direction);
-        if (g != DirectionGroup::N && GroupFlag(g) && IsFree(m.to)) {
+        if (g != DirectionGroup::N && flagged(m) && IsFree(m.to)) {
             targetEnabled[m.to] = true;
             blnMoveFound = true;
         }

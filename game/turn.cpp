@@ -28,10 +28,7 @@ void Game::BeginRoll() {
 void Game::ThrowDice(int die1, int die2) {
     dieFace = {die1, die2};  // the faces left showing; the frames leave the same
     intDice = {die1, die2};
-    lblDie.clear().append(intDice[0]);
-    lblDie2.clear().append(intDice[1]);
-    lblTotal.clear().append(intDice[0] + intDice[1]);
-    ReadDiceCaptions();
+    WriteDiceCaptions(intDice[0], intDice[1]);
     CompassStep();
     cmdRollEnabled = false;
 
