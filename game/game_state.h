@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "board.h"
 #include "compass.h"
@@ -112,5 +113,9 @@ struct GameState {
     static int NumberOf(std::string_view caption);
 
 };
+
+// A simulation copies states by the thousand: a copy is a copy of the bytes, and
+// nothing in a state points anywhere.
+static_assert(std::is_trivially_copyable_v<GameState>);
 
 } // namespace marvolt
