@@ -1,7 +1,10 @@
 #include "ui/desktop_bell.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace marvolt {
 
@@ -29,7 +32,21 @@ struct Canberra {
 
 } // namespace
 
+bool SoundOutputReachable() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
+    for (const char* socket : {"/pulse/native", "/pipewire-0"})
+        if (QFileInfo(runtime + QLatin1String(socket)).exists()) return true;
+    // ALSA playback devices are named pcmC<card>D<device>p.
+    return !QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*p")}, QDir::System).isEmpty();
+}
+
 void RingDesktopBell() {
+    if (!SoundOutputReachable()) {
+        QApplication::beep();
+        return;
+    }
     static Canberra canberra;
     if (canberra.play &&
         canberra.play(canberra.context, 0, "event.id", "bell", "event.description",
