@@ -1,5 +1,7 @@
 #include "ui/app.h"
 
+#include <QTimer>
+
 #include "ui/about_window.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
@@ -88,10 +90,17 @@ void App::ShowScoring() {
 }
 
 void App::ShowAbout() {
-    // Modal: the command returns when OK closes the window, and the game waits meanwhile.
-    QPointer<AboutWindow> about = new AboutWindow(main_);
-    about->exec();
-    delete about.data();
+    // Modal: the game waits until OK closes the window. The window runs from the event
+    // loop, so the command itself returns at once: a screen reader that pressed the
+    // menu item through AT-SPI gets its reply instead of waiting for OK.
+    if (aboutPending_) return;
+    aboutPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        QPointer<AboutWindow> about = new AboutWindow(main_);
+        about->exec();
+        delete about.data();
+        aboutPending_ = false;
+    });
 }
 
 } // namespace marvolt

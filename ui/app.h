@@ -51,6 +51,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<ScoreWindow> score_;
     QPointer<ExitWindow> exit_;
+    bool aboutPending_ = false;  // About is open, or about to open
 };
 
 } // namespace marvolt

@@ -12,7 +12,11 @@
 #include "game/game.h"
 #include "ui/board_canvas.h"
 #include "ui/dice_window.h"
+#include "ui/exit_window.h"
+#include "ui/help_window.h"
 #include "ui/layout.h"
+#include "ui/score_window.h"
+#include "ui/spoken.h"
 
 namespace marvolt {
 
@@ -22,61 +26,6 @@ namespace {
 const Game* GameOf(const QWidget* widget) {
     const auto* window = widget ? qobject_cast<const DiceWindow*>(widget->window()) : nullptr;
     return window ? &window->game() : nullptr;
-}
-
-// ---- What is said ----
-
-QString SpotName(const Spot& spot) {
-    // Both 100 sections need their place to be told apart; the others carry it alike.
-    static constexpr std::array<const char*, kSections> kPlace = {
-        "top left", "top right", "top left", "middle", "middle left", "bottom left"};
-    switch (spot.kind) {
-    case SpotKind::Top:
-        return QStringLiteral("Start circle %1").arg(spot.number);
-    case SpotKind::Dot:
-        return QStringLiteral("Dot %1").arg(spot.number);
-    case SpotKind::Scoring:
-        return QStringLiteral("%1 section %2, spot %3")
-            .arg(InfoOf(spot.section).value)
-            .arg(QLatin1String(kPlace[static_cast<int>(spot.section)]))
-            .arg(spot.number);
-    case SpotKind::Bottom:
-        return QStringLiteral("Bottom, %1 points").arg(spot.points);
-    }
-    return {};
-}
-
-// Free or visited, told by the circle's colour as the rules tell it, and whether
-// it is offered.
-QString SpotDescription(const Game& game, SpotId spot) {
-    QString said;
-    switch (game.state().spotColour[spot]) {
-    case Palette::Yellow: said = QStringLiteral("visited by the yellow ball"); break;
-    case Palette::LightBlue: said = QStringLiteral("visited by the blue ball"); break;
-    default: said = QStringLiteral("free"); break;
-    }
-    if (game.Offered(spot)) said += QStringLiteral(", offered");
-    return said;
-}
-
-// The arrows the compass shows lit, group by group as the dice permit them.
-QString CompassDescription(const Game& game) {
-    if (game.state().pctWizVisible) return QStringLiteral("hidden by the wizard");
-    struct Arrow { CompassLine shaft; const char* name; };
-    static constexpr Arrow kArrows[] = {
-        {LnNorth, "north"}, {LnNE, "north-east"}, {lnNW, "north-west"}, {LnWest, "west"},
-        {LnEast, "east"},   {LnSouth, "south"},   {LnSW, "south-west"}, {LnSE, "south-east"},
-    };
-    QStringList lit;
-    for (const Arrow& arrow : kArrows)
-        if (game.state().compassLines[arrow.shaft] != Palette::Black) lit << QLatin1String(arrow.name);
-    if (lit.isEmpty()) return QStringLiteral("permits no direction");
-    const QString last = lit.takeLast();
-    return QStringLiteral("permits ") + (lit.isEmpty() ? last : lit.join(QStringLiteral(", ")) + " and " + last);
-}
-
-QString DieName(const Game& game, int box) {
-    return QStringLiteral("Die %1 shows %2").arg(box + 1).arg(game.state().dieFace[box]);
 }
 
 // ---- Reporting changes ----
@@ -150,10 +99,16 @@ public:
     virtual QRect Box() const = 0;
 
     void Remember() {
+        heardName_ = text(QAccessible::Name);
         heardDescription_ = text(QAccessible::Description);
         heardDisabled_ = state().disabled;
     }
     void ReportChanges() {
+        if (const QString name = text(QAccessible::Name); name != heardName_) {
+            heardName_ = name;
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
         if (const bool disabled = state().disabled; disabled != heardDisabled_) {
             heardDisabled_ = disabled;
             QAccessible::State changed;
@@ -174,6 +129,7 @@ protected:
 
 private:
     BoardAccessible& board_;
+    QString heardName_;
     QString heardDescription_;
     bool heardDisabled_ = false;
 };
@@ -186,8 +142,9 @@ public:
     QString text(QAccessible::Text t) const override {
         const Game* g = game();
         if (!g) return {};
-        if (t == QAccessible::Name) return SpotName(Board::Get().spot(spot_));
-        if (t == QAccessible::Description) return SpotDescription(*g, spot_);
+        // The state is in the name too, since flat review reads names only.
+        if (t == QAccessible::Name) return SpotLabel(*g, spot_);
+        if (t == QAccessible::Description) return SpotState(*g, spot_);
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -195,8 +152,11 @@ public:
         QAccessible::State state = PaintedPart::state();
         const Game* g = game();
         state.disabled = !g || !g->Offered(spot_);
+        state.focusable = true;
+        state.focused = canvas() && canvas()->hasFocus() && canvas()->focusSpot() == spot_;
         return state;
     }
+    SpotId spot() const { return spot_; }
     QRect Box() const override { return layout::SpotTargetBox(spot_).px().toRect(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -222,12 +182,34 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const Game* g = game();
-        if (t == QAccessible::Name) return QStringLiteral("Compass");
-        if (t == QAccessible::Description && g) return CompassDescription(*g);
+        if (t == QAccessible::Name) return g ? QStringLiteral("Compass, ") + CompassState(*g) : QStringLiteral("Compass");
+        if (t == QAccessible::Description && g) return CompassState(*g);
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QRect Box() const override { return layout::SquareIn(layout::kShape1).toRect(); }
+};
+
+// What the game says aloud: a notification whose name is the latest announcement.
+// Orca 43 speaks a notification each time it is shown, while name and description
+// changes reach it from Qt 6.4 without their text, so it says nothing of those.
+class AnnouncerAccessible : public PaintedPart {
+public:
+    using PaintedPart::PaintedPart;
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? said_ : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QRect Box() const override { return {}; }
+
+    void Say(const QString& text) {
+        said_ = text;
+        Remember();
+        QAccessibleEvent event(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QString said_;
 };
 
 // The canvas: its real child widgets (the whole left half) as Qt sees them, then
@@ -273,15 +255,36 @@ public:
         return compass->rect().contains(x, y) ? compass : nullptr;
     }
 
+    QAccessibleInterface* focusChild() const override {
+        const SpotId spot = FocusedSpot();
+        return spot == kNoSpot ? QAccessibleWidget::focusChild() : Painted(kFirstSpot + spot);
+    }
+
     void ReportChanges() override {
         // Until someone asks for the painted parts, no one has heard anything of them.
         for (PaintedPart* part : parts_) part->ReportChanges();
+        // The focus moves among the painted spots: tell it after the canvas's own focus.
+        if (const SpotId focused = FocusedSpot(); focused != heardFocus_) {
+            heardFocus_ = focused;
+            if (focused != kNoSpot) {
+                QAccessibleEvent event(Painted(kFirstSpot + focused), QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
     }
+
+    void Announce(const QString& text) { static_cast<AnnouncerAccessible*>(Painted(kAnnouncer))->Say(text); }
 
 private:
     static constexpr int kCompass = 0;
     static constexpr int kFirstSpot = 1;
-    static constexpr int kPainted = kFirstSpot + kSpots;
+    static constexpr int kAnnouncer = kFirstSpot + kSpots;
+    static constexpr int kPainted = kAnnouncer + 1;
+
+    SpotId FocusedSpot() const {
+        const BoardCanvas* canvas = Canvas();
+        return game() && canvas->hasFocus() ? canvas->focusSpot() : kNoSpot;
+    }
 
     PaintedPart* Painted(int index) const {
         if (parts_.empty()) {
@@ -289,6 +292,7 @@ private:
             parts_.reserve(kPainted);
             parts_.push_back(new CompassAccessible(self));
             for (SpotId spot = 0; spot < kSpots; ++spot) parts_.push_back(new SpotAccessible(self, spot));
+            parts_.push_back(new AnnouncerAccessible(self));
             // Qt's cache owns them from here on; the ids hand them back when the board goes.
             for (PaintedPart* part : parts_) {
                 part->Remember();
@@ -301,6 +305,7 @@ private:
     const QWidget* key_;  // the widget may be half gone when this goes
     mutable std::vector<PaintedPart*> parts_;
     mutable std::vector<QAccessible::Id> ids_;
+    SpotId heardFocus_ = kNoSpot;
 };
 
 bool PaintedPart::isValid() const { return board_.isValid() && board_.game(); }
@@ -328,6 +333,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(BoardCanvas::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardCanvas*>(widget));
+    // The help windows and the closing window are read out as dialogs when they open.
+    if (qobject_cast<HelpWindow*>(widget) || qobject_cast<ScoreWindow*>(widget) || qobject_cast<ExitWindow*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     // The dice are plain widgets that paint a face; their names tell them apart.
     if (className == QLatin1String("QWidget") && qobject_cast<DiceWindow*>(widget->window())) {
         if (widget->objectName() == QLatin1String("pctDie")) return new DieAccessible(widget, 0);
@@ -339,6 +347,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 } // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(&Factory); }
+
+void Announce(QWidget* window, const QString& text) {
+    BoardCanvas* canvas = window ? window->findChild<BoardCanvas*>() : nullptr;
+    if (!canvas || text.isEmpty()) return;
+    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(canvas)))
+        board->Announce(text);
+}
 
 void NotifyBoardChanged(QWidget* board) {
     if (!board) return;

@@ -7,7 +7,9 @@
 // factory must come after Qt's own to be asked first). Nothing is built until an
 // assistive client or a test asks for an interface. After every render of the main
 // window, call NotifyBoardChanged() with its BoardCanvas, so listeners hear which
-// spots, dice and compass changed since they last heard of them.
+// spots, dice and compass changed since they last heard of them, and where the
+// board's focus went. Announce() says anything else a sighted player would see.
+class QString;
 class QWidget;
 
 namespace marvolt {
@@ -16,7 +18,15 @@ void InstallAccessibility();
 
 // Sends NameChanged, DescriptionChanged and StateChanged events for the dice, the
 // compass and the spots of the board's window whose names, descriptions or offered
-// state changed since they were last reported. Costs a lookup while no one listens.
+// state changed since they were last reported, and a Focus event for the spot that
+// took the board's focus. Costs a lookup while no one listens.
 void NotifyBoardChanged(QWidget* board);
+
+// Says `text` to the player's screen reader now, as a notification of the main window
+// `window` (a DiceWindow; anything else is ignored). Orca speaks it as
+// "notification" and the text, after what it is saying, and keeps it in its list of
+// notifications. Use it for every change a sighted player sees and a blind one would
+// otherwise miss.
+void Announce(QWidget* window, const QString& text);
 
 } // namespace marvolt

@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include "ui/board_accessible.h"
 
 #include "ui/fonts.h"
 #include "ui/layout.h"
@@ -46,6 +49,33 @@ void DrawCaption(QPainter& painter, const QRectF& box, std::string_view caption)
 BoardCanvas::BoardCanvas(const Game& game, QWidget* parent) : QWidget(parent), game_(&game) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // No focus policy: a click never gives the board the focus, and Qt never hands it
+    // the focus from Roll; the window gives it when Roll is disabled (DiceWindow::Render).
+}
+
+void BoardCanvas::SetFocusSpot(SpotId spot) {
+    if (spot == focusSpot_) return;
+    focusSpot_ = spot;
+    update();
+}
+
+void BoardCanvas::SetFocusMarkShown(bool shown) {
+    if (shown == focusMarkShown_) return;
+    focusMarkShown_ = shown;
+    if (hasFocus()) update();
+}
+
+void BoardCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    // Qt tells listeners of the canvas's focus after this handler; the spot's comes next.
+    QTimer::singleShot(0, this, [this] { NotifyBoardChanged(this); });
+}
+
+void BoardCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+    NotifyBoardChanged(this);
 }
 
 void BoardCanvas::paintEvent(QPaintEvent*) {
@@ -53,6 +83,13 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kGrey);
     PaintCompass(painter);
     PaintBoard(painter);
+    if (hasFocus() && focusMarkShown_ && focusSpot_ != kNoSpot) {
+        // A dotted square around the spot's box, clear of its circle.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(kBlack, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(layout::SpotTargetBox(focusSpot_).px().toRect().adjusted(-2, -2, 1, 1));
+    }
 }
 
 void BoardCanvas::PaintCompass(QPainter& painter) const {

@@ -13,6 +13,13 @@ class BoardCanvas : public QWidget {
 public:
     explicit BoardCanvas(const Game& game, QWidget* parent = nullptr);
 
+    // The spot that holds the focus while the board has it (kNoSpot: none). Its mark
+    // is drawn only while the board has the focus and the player uses the keyboard,
+    // so the board looks as designed for a player with the mouse.
+    SpotId focusSpot() const { return focusSpot_; }
+    void SetFocusSpot(SpotId spot);
+    void SetFocusMarkShown(bool shown);
+
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
     void targetClicked(SpotId spot);
@@ -21,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PaintCompass(QPainter& painter) const;
@@ -28,6 +37,8 @@ private:
 
     const Game* game_;  // the window's game; the window deletes the canvas first
     SpotId pressed_ = kNoSpot;
+    SpotId focusSpot_ = kNoSpot;
+    bool focusMarkShown_ = false;
 };
 
 } // namespace marvolt

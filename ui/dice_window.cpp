@@ -14,9 +14,11 @@
 #include "ui/board_canvas.h"
 #include "ui/desktop_bell.h"
 #include "ui/die_face.h"
+#include "ui/direction_keys.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
+#include "ui/spoken.h"
 #include "ui/window_parts.h"
 
 namespace marvolt {
@@ -92,6 +94,7 @@ public:
     double SecondsSinceMidnight() override { return world_->SecondsSinceMidnight(); }
     void Sleep(double seconds) override { world_->Sleep(seconds); }
     void Beep() override {
+        window_.beeped_ = true;
         if (world_ == &system_) RingDesktopBell();
         else world_->Beep();
     }
@@ -245,7 +248,23 @@ void DiceWindow::Render() {
     pctDie_->update();
     pctDie2_->update();
     board_->update();
+    PlaceFocus();
     NotifyBoardChanged(board_);
+}
+
+void DiceWindow::PlaceFocus() {
+    // Roll holds the focus while it is enabled; else the board, on the ball's spot or
+    // the first offered one; at the end of the game, Yes.
+    const Game& g = *game_;
+    const bool onBoard = !g.state().cmdRollEnabled && !g.IsOver();
+    board_->SetFocusSpot(onBoard ? FocusSpot(g) : kNoSpot);
+    if (g.IsOver()) {
+        if (!cmdNo_->hasFocus()) cmdYes_->setFocus();
+    } else if (g.state().cmdRollEnabled) {
+        cmdRoll_->setFocus();
+    } else {
+        board_->setFocus();
+    }
 }
 
 void DiceWindow::PaintFrame() {
@@ -271,41 +290,32 @@ void DiceWindow::Roll() {
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
     rolling_ = false;
+    // Said before the focus moves, so the roll is heard before the spot the focus lands on.
+    Announce(this, RollSaid(*game_));
     Render();
     if (closeAfterRoll_) close();
 }
 
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
+    const GameState before = game_->state();
+    beeped_ = false;
     game_->ClickTarget(spot);
+    // A refused click changes nothing that the reason is read from.
+    if (beeped_) Announce(this, RefusalSaid(*game_, spot, nullptr));
+    else if (!(game_->state() == before)) Announce(this, MoveSaid(before, *game_));
     Render();
 }
 
 namespace {
 
-// The compass direction a key names, by row and column step; keypad keys count with
-// Num Lock on (digits) or off (arrows, Home, Page Up, ...).
-bool KeyDirection(const QKeyEvent& key, int& rowStep, int& columnStep) {
+// The compass direction a key names; keypad keys count with Num Lock on (digits)
+// or off (arrows, Home, Page Up, ...).
+const DirectionKey* KeyDirection(const QKeyEvent& key) {
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    struct KeyStep { int key; int row, column; bool keypadOnly; };
-    static constexpr KeyStep kSteps[] = {
-        {Qt::Key_Up, -1, 0, false},     {Qt::Key_8, -1, 0, true},
-        {Qt::Key_Down, 1, 0, false},    {Qt::Key_2, 1, 0, true},
-        {Qt::Key_Left, 0, -1, false},   {Qt::Key_4, 0, -1, true},
-        {Qt::Key_Right, 0, 1, false},   {Qt::Key_6, 0, 1, true},
-        {Qt::Key_Home, -1, -1, false},  {Qt::Key_7, -1, -1, true},
-        {Qt::Key_PageUp, -1, 1, false}, {Qt::Key_9, -1, 1, true},
-        {Qt::Key_End, 1, -1, false},    {Qt::Key_1, 1, -1, true},
-        {Qt::Key_PageDown, 1, 1, false}, {Qt::Key_3, 1, 1, true},
-    };
-    for (const KeyStep& step : kSteps) {
-        if (step.key == key.key() && (keypad || !step.keypadOnly)) {
-            rowStep = step.row;
-            columnStep = step.column;
-            return true;
-        }
-    }
-    return false;
+    for (const DirectionKey& step : kDirectionKeys)
+        if (step.key == key.key() || (keypad && step.keypadKey == key.key())) return &step;
+    return nullptr;
 }
 
 } // namespace
@@ -324,29 +334,37 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
+        else Announce(this, RollRefusalSaid(*game_));
         return true;
     }
 
     SpotId spot = kNoSpot;
-    int rowStep = 0, columnStep = 0;
+    const DirectionKey* step = nullptr;
     if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
         spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
-    } else if (KeyDirection(key, rowStep, columnStep)) {
+    } else if ((step = KeyDirection(key))) {
         const SpotId at = Board::Get().FindSpot(game_->state().strPosition);
         if (at != kNoSpot) {
-            const int row = at / kColumns + rowStep, column = at % kColumns + columnStep;
+            const int row = at / kColumns + step->rowStep, column = at % kColumns + step->columnStep;
             if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
         }
     } else {
         return false;
     }
     // A key is a click on that spot's target; where there is none to click, a beep.
-    if (spot == kNoSpot || !game_->state().targetEnabled[spot]) seams_->Beep();
-    else ClickSpot(spot);
+    if (spot == kNoSpot || !game_->state().targetEnabled[spot]) {
+        seams_->Beep();
+        Announce(this, RefusalSaid(*game_, spot, step ? &step->direction : nullptr));
+    } else {
+        ClickSpot(spot);
+    }
     return true;
 }
 
 bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The board's focus mark shows while the player uses the keyboard, not the mouse.
+    if (event->type() == QEvent::KeyPress) board_->SetFocusMarkShown(true);
+    else if (event->type() == QEvent::MouseButtonPress) board_->SetFocusMarkShown(false);
     if (!rolling_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this &&
         HandleKey(*static_cast<QKeyEvent*>(event)))

@@ -57,6 +57,7 @@ private:
     void BuildMenus();
     void BuildLeftHalf(QWidget* client);
     void PaintFrame();
+    void PlaceFocus();
     bool HandleKey(QKeyEvent& key);
 
     std::unique_ptr<WindowSeams> seams_;
@@ -76,6 +77,7 @@ private:
     bool closeAfterRoll_ = false;
     bool closingForGood_ = false;
     bool compassPainted_ = false;
+    bool beeped_ = false;  // the game beeped during the current click
 };
 
 } // namespace marvolt

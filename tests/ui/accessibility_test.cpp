@@ -106,7 +106,8 @@ protected:
     QAccessibleInterface* Compass() const {
         QAccessibleInterface* board = BoardInterface();
         for (int i = 0; i < board->childCount(); ++i)
-            if (QAccessibleInterface* child = board->child(i); child && child->text(QAccessible::Name) == "Compass")
+            if (QAccessibleInterface* child = board->child(i);
+                child && child->text(QAccessible::Name).startsWith("Compass"))
                 return child;
         return nullptr;
     }
@@ -130,7 +131,7 @@ protected:
     std::vector<Heard> heard;
 };
 
-TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndNoneIsOfferedBeforeTheFirstRoll) {
+TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndStateAndNoneIsOfferedBeforeARoll) {
     const std::vector<QAccessibleInterface*> buttons = SpotButtons();
     ASSERT_EQ(buttons.size(), std::size_t(kSpots));
     std::set<QString> names;
@@ -139,18 +140,18 @@ TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndNoneIsOfferedBef
 
     struct NameCase { const char* spot; const char* name; };
     const NameCase cases[] = {
-        {"Top1", "Start circle 1"},
-        {"Top6", "Start circle 6"},
-        {"Dot0", "Dot 0"},
-        {"Dot17", "Dot 17"},
-        {"100TL3", "100 section top left, spot 3"},
-        {"400TR1", "400 section top right, spot 1"},
-        {"300TL4", "300 section top left, spot 4"},
-        {"100MC1", "100 section middle, spot 1"},
-        {"500ML2", "500 section middle left, spot 2"},
-        {"200BL5", "200 section bottom left, spot 5"},
-        {"Bottom0", "Bottom, 1000 points"},
-        {"Bottom5", "Bottom, 100 points"},
+        {"Top1", "Start circle 1, free"},
+        {"Top6", "Start circle 6, free"},
+        {"Dot0", "Dot 0, free"},
+        {"Dot17", "Dot 17, free"},
+        {"100TL3", "100 section top left, spot 3, free"},
+        {"400TR1", "400 section top right, spot 1, free"},
+        {"300TL4", "300 section top left, spot 4, free"},
+        {"100MC1", "100 section middle, spot 1, free"},
+        {"500ML2", "500 section middle left, spot 2, free"},
+        {"200BL5", "200 section bottom left, spot 5, free"},
+        {"Bottom0", "Bottom, 1000 points, free"},
+        {"Bottom5", "Bottom, 100 points, free"},
     };
     for (const NameCase& c : cases) {
         QAccessibleInterface* button = ButtonOf(Spot(c.spot));
@@ -161,7 +162,7 @@ TEST_F(BoardAccessibility, EverySpotIsAButtonNamedForItsPlaceAndNoneIsOfferedBef
     for (SpotId spot = 0; spot < kSpots; ++spot) {
         QAccessibleInterface* button = ButtonOf(spot);
         ASSERT_NE(button, nullptr) << "no button over " << Board::Get().spot(spot).name;
-        // The top circles' targets are on, but a click there beeps until a die shows a number.
+        // The top targets take clicks, but before a roll no die shows a number: a click beeps.
         EXPECT_EQ(Said(button, QAccessible::Description), "free") << Board::Get().spot(spot).name;
         EXPECT_TRUE(button->state().disabled) << Board::Get().spot(spot).name;
         EXPECT_EQ(button->parent(), BoardInterface());
@@ -195,18 +196,18 @@ TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHear
     QAccessibleInterface* top2 = ButtonOf(Spot("Top2"));
     ASSERT_NE(top2, nullptr);
     Roll(2, 3);
-    EXPECT_EQ(Said(top2, QAccessible::Description), "free, offered");
+    EXPECT_EQ(Said(top2, QAccessible::Name), "Start circle 2, offered, key 2");
 
     listening = &heard;
     window.ClickSpot(Spot("Top2"));
     listening = nullptr;
     ASSERT_EQ(window.game().state().strPosition, "Top2");
-    EXPECT_EQ(Said(top2, QAccessible::Description), "visited by the yellow ball");
+    EXPECT_EQ(Said(top2, QAccessible::Name), "Start circle 2, yellow ball here");
+    EXPECT_EQ(Said(top2, QAccessible::Description), "yellow ball here");
     EXPECT_TRUE(top2->state().disabled);
 
-    // Top2 and Top3, the circles the dice showed, stopped being offered, Top2 also
-    // changed colour; nothing else changed.
-    std::set<SpotId> stateChanged, descriptionChanged;
+    // Both offered circles stopped being offered, and Top2 took the ball; nothing else changed.
+    std::set<SpotId> stateChanged, descriptionChanged, nameChanged;
     for (const Heard& h : heard) {
         SpotId spot = kNoSpot;
         for (SpotId s = 0; s < kSpots; ++s)
@@ -217,13 +218,16 @@ TEST_F(BoardAccessibility, AClickedStartIsVisitedNoLongerOfferedAndListenersHear
             stateChanged.insert(spot);
         } else if (h.type == QAccessible::DescriptionChanged) {
             descriptionChanged.insert(spot);
+        } else if (h.type == QAccessible::NameChanged) {
+            nameChanged.insert(spot);
         } else {
             ADD_FAILURE() << "event " << int(h.type) << " for " << Board::Get().spot(spot).name;
         }
     }
-    const std::set<SpotId> shown = {Spot("Top2"), Spot("Top3")};
-    EXPECT_EQ(stateChanged, shown);
-    EXPECT_EQ(descriptionChanged, shown);
+    const std::set<SpotId> offered = {Spot("Top2"), Spot("Top3")};
+    EXPECT_EQ(stateChanged, offered);
+    EXPECT_EQ(descriptionChanged, offered);
+    EXPECT_EQ(nameChanged, offered);
 }
 
 TEST_F(BoardAccessibility, VisitedSpotsNameTheBallThatVisitedThem) {
@@ -242,7 +246,7 @@ TEST_F(BoardAccessibility, VisitedSpotsNameTheBallThatVisitedThem) {
     const VisitCase cases[] = {
         {"Top1", "visited by the yellow ball"},    {"Dot19", "visited by the yellow ball"},
         {"500ML1", "visited by the yellow ball"},  {"Bottom0", "visited by the yellow ball"},
-        {"Top2", "visited by the blue ball"},      {"100TL2", "free"},
+        {"Top2", "blue ball here"},                {"100TL2", "free"},
     };
     for (const VisitCase& c : cases)
         EXPECT_EQ(Said(ButtonOf(Spot(c.spot)), QAccessible::Description), c.description) << c.spot;
@@ -267,7 +271,8 @@ TEST_F(BoardAccessibility, PressingAButtonClicksItsTargetOnlyWhileItIsOffered) {
 
     offered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window.game().state().strPosition, "100TL2");
-    EXPECT_EQ(Said(offered, QAccessible::Description), "visited by the yellow ball");
+    EXPECT_EQ(Said(offered, QAccessible::Description), "yellow ball here");
+    EXPECT_EQ(Said(ButtonOf(Spot("Top2")), QAccessible::Description), "visited by the yellow ball");
 }
 
 TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
@@ -277,8 +282,8 @@ TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
     QAccessibleInterface* left = ButtonOf(Spot("100TL3"));
     ASSERT_NE(taken, nullptr);
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(Said(taken, QAccessible::Description), "free, offered");
-    EXPECT_EQ(Said(left, QAccessible::Description), "free, offered");
+    EXPECT_EQ(Said(taken, QAccessible::Name), "100 section top left, spot 1, offered, south-west, End");
+    EXPECT_EQ(Said(left, QAccessible::Name), "100 section top left, spot 3, offered, south-east, Page Down");
 
     listening = &heard;
     window.ClickSpot(Spot("100TL1"));
@@ -288,7 +293,7 @@ TEST_F(BoardAccessibility, AStaleTargetIsNotOfferedThoughItStaysEnabled) {
     ASSERT_EQ(window.game().state().strPosition, "100TL1");
     ASSERT_TRUE(window.game().state().targetEnabled[Spot("100TL3")]);
     ASSERT_TRUE(window.game().state().targetEnabled[Spot("100TL1")]);
-    EXPECT_EQ(Said(taken, QAccessible::Description), "visited by the yellow ball");
+    EXPECT_EQ(Said(taken, QAccessible::Description), "yellow ball here");
     EXPECT_EQ(Said(left, QAccessible::Description), "free");
     EXPECT_TRUE(left->state().disabled);
     EXPECT_TRUE(left->actionInterface()->actionNames().isEmpty());

@@ -406,8 +406,9 @@ TEST_F(LifecycleTest, F1OpensHowToPlay) {
 
 // ---- About ----
 
-// About is modal over the main window: a click on Roll does nothing until OK, and
-// the menu command returns only then.
+// About is modal over the main window: a click on Roll does nothing until OK. The
+// menu command returns before the window runs, so a screen reader pressing the
+// item gets its answer at once.
 TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
     DiceWindow* main = Main();
     world_.Force(2, 6);
@@ -442,8 +443,12 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
     });
     watch.start();
     Menu(main, "mnuHelpAbout")->trigger();
+    EXPECT_FALSE(checked) << "the command waited for About to close";
+    Menu(main, "mnuHelpAbout")->trigger();  // twice before it opens: still one About
+    for (int i = 0; i < 300 && !(checked && !QApplication::activeModalWidget()); ++i) QTest::qWait(10);
     watch.stop();
     ASSERT_TRUE(checked) << "About did not come up modal";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a second About came up";
     FlushDeletes();
     EXPECT_TRUE(seen.isNull()) << "OK left the About window";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,0 +1,37 @@
+#pragma once
+// What the main window says to a screen reader in words: the spots with their state,
+// the dice, the compass, and what an action changed or why the game refused it.
+// Everything is read from the game as it stands; nothing here decides a rule.
+#include <QString>
+
+#include "game/game.h"
+
+namespace marvolt {
+
+// "Start circle 3", "Dot 23", "100 section top left, spot 3", "Bottom, 1000 points".
+QString SpotName(SpotId spot);
+// The spot's state: "yellow ball here", "offered, south-east, Page Down",
+// "offered, key 3", "visited by the blue ball" or "free".
+QString SpotState(const Game& game, SpotId spot);
+// Name and state, as flat review reads it: "Dot 23, offered, south-east, Page Down".
+QString SpotLabel(const Game& game, SpotId spot);
+// "Die 1 shows 4".
+QString DieName(const Game& game, int box);
+// "permits north, east and south-east", "permits no direction", "hidden by the wizard".
+QString CompassState(const Game& game);
+
+// Where the board's focus goes when Roll is disabled: the ball's spot, or else the
+// first offered spot; kNoSpot when there is neither.
+SpotId FocusSpot(const Game& game);
+
+// After a roll: the dice and their total, the directions, the message, the offer.
+QString RollSaid(const Game& game);
+// After an accepted start choice or move: where the ball went, the points, the messages.
+QString MoveSaid(const GameState& before, const Game& game);
+// Why a click on `spot` (kNoSpot: off the board) beeped, told from the state it left
+// unchanged; `direction` is the way a key pointed, or null for a click or a digit.
+QString RefusalSaid(const Game& game, SpotId spot, const Direction* direction);
+// Why Enter or Space does not roll now.
+QString RollRefusalSaid(const Game& game);
+
+} // namespace marvolt
