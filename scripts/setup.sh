@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing The Marvolt Wizard needs on Debian 12,
 # and only what is missing. Runs apt-get as root, or through sudo.
+#
+# Usage: setup.sh [orca]   (orca: also the Orca screen reader and its speech, for
+#                            bench/orca_game.sh)
 set -euo pipefail
 
 packages=(
@@ -11,7 +14,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
   desktop-file-utils appstream
+  dbus-daemon at-spi2-core python3-pyatspi
 )
+if [ "${1:-}" = orca ]; then
+  packages+=(orca speech-dispatcher espeak-ng)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
