@@ -1,8 +1,10 @@
 #include "ui/spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ui/direction_keys.h"
+#include "ui/messages.h"
 
 namespace marvolt {
 
@@ -11,6 +13,8 @@ namespace {
 const Board& TheBoard() { return Board::Get(); }
 
 QString Text(const std::string& caption) { return QString::fromStdString(caption).simplified(); }
+// A message line as the window shows it, in the player's language.
+QString Shown(const std::string& message) { return TranslateMessage(message).simplified(); }
 
 // "a", "a and b", "a, b and c".
 QString ListOf(QStringList items) {
@@ -107,7 +111,7 @@ QString RollSaid(const Game& game) {
     Say(said, QStringLiteral("Die 1 shows %1, die 2 shows %2, total %3")
                   .arg(Text(game.state().lblDie), Text(game.state().lblDie2), Text(game.state().lblTotal)));
     if (!game.state().pctWizVisible) Say(said, QStringLiteral("The compass ") + CompassState(game));
-    Say(said, Text(game.state().lblInstructions));
+    Say(said, Shown(game.state().lblInstructions));
     QStringList offered;
     for (SpotId spot : game.Choices()) offered << SpotLabel(game, spot).replace(QStringLiteral(", offered"), QString());
     if (!offered.isEmpty()) Say(said, QStringLiteral("Offered: ") + offered.join(QStringLiteral("; ")));
@@ -127,11 +131,11 @@ QString MoveSaid(const GameState& before, const Game& game) {
     if (gained > 0) Say(said, QStringLiteral("Plus %1 points, score %2").arg(gained).arg(game.state().intScore));
     const bool over = game.state().lblAgainVisible && !before.lblAgainVisible;
     const bool endChanged = game.state().lblEnd != before.lblEnd;
-    if (!over && endChanged) Say(said, Text(game.state().lblEnd));
-    Say(said, Text(game.state().lblInstructions));
+    if (!over && endChanged) Say(said, Shown(game.state().lblEnd));
+    Say(said, Shown(game.state().lblInstructions));
     if (over) {
-        Say(said, Text(game.state().lblEnd));
-        Say(said, QStringLiteral("Play Again?"));
+        Say(said, Shown(game.state().lblEnd));
+        Say(said, QCoreApplication::translate("frmDice", "Play Again?"));
     }
     return said;
 }
