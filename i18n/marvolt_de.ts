@@ -66,6 +66,253 @@ Würfle, um anzufangen.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Der Marvolt-Zauberer</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>Nordwesten</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>Südwesten</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>Start circle %1</source>
+        <translation>Startkreis %1</translation>
+    </message>
+    <message>
+        <source>Dot %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>%1 section %2, spot %3</source>
+        <translation>%1er-Bereich %2, Feld %3</translation>
+    </message>
+    <message>
+        <source>Bottom, %1 points</source>
+        <translation>Unten, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>%1 here</source>
+        <translation>%1 hier</translation>
+    </message>
+    <message>
+        <source>offered, %1</source>
+        <translation>angeboten, %1</translation>
+    </message>
+    <message>
+        <source>visited by the yellow ball</source>
+        <translation>von der gelben Kugel besucht</translation>
+    </message>
+    <message>
+        <source>visited by the blue ball</source>
+        <translation>von der blauen Kugel besucht</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Die %1 shows %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>hidden by the wizard</source>
+        <translation>vom Zauberer verdeckt</translation>
+    </message>
+    <message>
+        <source>permits no direction</source>
+        <translation>erlaubt keine Richtung</translation>
+    </message>
+    <message>
+        <source>permits %1</source>
+        <translation>erlaubt %1</translation>
+    </message>
+    <message>
+        <source>Die 1 shows %1, die 2 shows %2, total %3</source>
+        <translation>Würfel 1 zeigt %1, Würfel 2 zeigt %2, Summe %3</translation>
+    </message>
+    <message>
+        <source>The compass %1</source>
+        <translation>Der Kompass %1</translation>
+    </message>
+    <message>
+        <source>Offered: %1</source>
+        <translation>Angeboten: %1</translation>
+    </message>
+    <message>
+        <source>Blue ball on %1</source>
+        <translation>Blaue Kugel auf %1</translation>
+    </message>
+    <message>
+        <source>Yellow ball on %1</source>
+        <translation>Gelbe Kugel auf %1</translation>
+    </message>
+    <message>
+        <source>Plus %1 points, score %2</source>
+        <translation>Plus %1 Punkte, Stand %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The ball is not on the board yet.</source>
+        <translation>Die Kugel ist noch nicht auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>Dort</translation>
+    </message>
+    <message>
+        <source>No spot %1 of %2.</source>
+        <translation>%1: kein Punkt neben %2.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Würfle zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 is visited.</source>
+        <translation>%1 ist schon besucht.</translation>
+    </message>
+    <message>
+        <source>No die shows %1.</source>
+        <translation>Kein Würfel zeigt %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered.</source>
+        <translation>%1 ist nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>Choose a start circle first.</source>
+        <translation>Wähle zuerst einen Startkreis.</translation>
+    </message>
+    <message>
+        <source>No way from %1 to %2.</source>
+        <translation>Kein Weg von %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>The dice do not permit %1, which needs %2 or %3.</source>
+        <translation>Die Würfel erlauben %1 nicht, dafür braucht es %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>Move the ball first.</source>
+        <translation>Zieh zuerst die Kugel.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>The Marvolt Wizard  Version %1

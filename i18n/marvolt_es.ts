@@ -66,6 +66,253 @@ Empieza tirando los dados.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Compass</source>
+        <translation>Brújula</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>El Mago Marvolt</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>noreste</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>suroeste</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sureste</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarilla</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>en el centro a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Start circle %1</source>
+        <translation>Círculo de salida %1</translation>
+    </message>
+    <message>
+        <source>Dot %1</source>
+        <translation>Punto %1</translation>
+    </message>
+    <message>
+        <source>%1 section %2, spot %3</source>
+        <translation>Zona %1 %2, casilla %3</translation>
+    </message>
+    <message>
+        <source>Bottom, %1 points</source>
+        <translation>Abajo, %1 puntos</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>tecla %1</translation>
+    </message>
+    <message>
+        <source>%1 here</source>
+        <translation>%1 aquí</translation>
+    </message>
+    <message>
+        <source>offered, %1</source>
+        <translation>disponible, %1</translation>
+    </message>
+    <message>
+        <source>visited by the yellow ball</source>
+        <translation>visitado por la bola amarilla</translation>
+    </message>
+    <message>
+        <source>visited by the blue ball</source>
+        <translation>visitado por la bola azul</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Die %1 shows %2</source>
+        <translation>El dado %1 muestra %2</translation>
+    </message>
+    <message>
+        <source>hidden by the wizard</source>
+        <translation>oculta por el mago</translation>
+    </message>
+    <message>
+        <source>permits no direction</source>
+        <translation>no permite ninguna dirección</translation>
+    </message>
+    <message>
+        <source>permits %1</source>
+        <translation>permite %1</translation>
+    </message>
+    <message>
+        <source>Die 1 shows %1, die 2 shows %2, total %3</source>
+        <translation>El dado 1 muestra %1, el dado 2 muestra %2, total %3</translation>
+    </message>
+    <message>
+        <source>The compass %1</source>
+        <translation>La brújula %1</translation>
+    </message>
+    <message>
+        <source>Offered: %1</source>
+        <translation>Disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Blue ball on %1</source>
+        <translation>Bola azul en %1</translation>
+    </message>
+    <message>
+        <source>Yellow ball on %1</source>
+        <translation>Bola amarilla en %1</translation>
+    </message>
+    <message>
+        <source>Plus %1 points, score %2</source>
+        <translation>Más %1 puntos, puntuación %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The ball is not on the board yet.</source>
+        <translation>La bola aún no está en el tablero.</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>Ahí</translation>
+    </message>
+    <message>
+        <source>No spot %1 of %2.</source>
+        <translation>%1: no hay ningún punto junto a %2.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Primero tira los dados.</translation>
+    </message>
+    <message>
+        <source>%1 is visited.</source>
+        <translation>Ya visitado: %1.</translation>
+    </message>
+    <message>
+        <source>No die shows %1.</source>
+        <translation>Ningún dado muestra %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered.</source>
+        <translation>No disponible: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a start circle first.</source>
+        <translation>Primero elige un círculo de salida.</translation>
+    </message>
+    <message>
+        <source>No way from %1 to %2.</source>
+        <translation>No hay camino de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The dice do not permit %1, which needs %2 or %3.</source>
+        <translation>Los dados no permiten ir al %1; hace falta %2 o %3.</translation>
+    </message>
+    <message>
+        <source>Move the ball first.</source>
+        <translation>Primero mueve la bola.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>The Marvolt Wizard  Version %1

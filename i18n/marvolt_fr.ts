@@ -66,6 +66,253 @@ Commencez par lancer les dés.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Compass</source>
+        <translation>Boussole</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>The Marvolt Wizard</source>
+        <translation>Le Magicien Marvolt</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sud-ouest</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bille bleue</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bille jaune</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>au milieu</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Start circle %1</source>
+        <translation>Cercle de départ %1</translation>
+    </message>
+    <message>
+        <source>Dot %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>%1 section %2, spot %3</source>
+        <translation>Zone %1 %2, case %3</translation>
+    </message>
+    <message>
+        <source>Bottom, %1 points</source>
+        <translation>En bas, %1 points</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>touche %1</translation>
+    </message>
+    <message>
+        <source>%1 here</source>
+        <translation>%1 ici</translation>
+    </message>
+    <message>
+        <source>offered, %1</source>
+        <translation>proposé, %1</translation>
+    </message>
+    <message>
+        <source>visited by the yellow ball</source>
+        <translation>visité par la bille jaune</translation>
+    </message>
+    <message>
+        <source>visited by the blue ball</source>
+        <translation>visité par la bille bleue</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Die %1 shows %2</source>
+        <translation>Le dé %1 montre %2</translation>
+    </message>
+    <message>
+        <source>hidden by the wizard</source>
+        <translation>cachée par le magicien</translation>
+    </message>
+    <message>
+        <source>permits no direction</source>
+        <translation>ne permet aucune direction</translation>
+    </message>
+    <message>
+        <source>permits %1</source>
+        <translation>permet %1</translation>
+    </message>
+    <message>
+        <source>Die 1 shows %1, die 2 shows %2, total %3</source>
+        <translation>Le dé 1 montre %1, le dé 2 montre %2, total %3</translation>
+    </message>
+    <message>
+        <source>The compass %1</source>
+        <translation>La boussole %1</translation>
+    </message>
+    <message>
+        <source>Offered: %1</source>
+        <translation>Proposés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Blue ball on %1</source>
+        <translation>Bille bleue sur %1</translation>
+    </message>
+    <message>
+        <source>Yellow ball on %1</source>
+        <translation>Bille jaune sur %1</translation>
+    </message>
+    <message>
+        <source>Plus %1 points, score %2</source>
+        <translation>Plus %1 points, score %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The ball is not on the board yet.</source>
+        <translation>La bille n&apos;est pas encore sur le plateau.</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>Là</translation>
+    </message>
+    <message>
+        <source>No spot %1 of %2.</source>
+        <translation>%1&#xa0;: aucun point à côté de %2.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Lancez d&apos;abord les dés.</translation>
+    </message>
+    <message>
+        <source>%1 is visited.</source>
+        <translation>Déjà visité&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No die shows %1.</source>
+        <translation>Aucun dé ne montre %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered.</source>
+        <translation>Non proposé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a start circle first.</source>
+        <translation>Choisissez d&apos;abord un cercle de départ.</translation>
+    </message>
+    <message>
+        <source>No way from %1 to %2.</source>
+        <translation>Aucun chemin de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The dice do not permit %1, which needs %2 or %3.</source>
+        <translation>Direction %1 non permise par les dés&#xa0;: il faut %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>Move the ball first.</source>
+        <translation>Déplacez d&apos;abord la bille.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>The Marvolt Wizard  Version %1

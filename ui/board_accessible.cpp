@@ -1,6 +1,7 @@
 #include "ui/board_accessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QStringList>
@@ -182,7 +183,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const Game* g = game();
-        if (t == QAccessible::Name) return g ? QStringLiteral("Compass, ") + CompassState(*g) : QStringLiteral("Compass");
+        if (t == QAccessible::Name) {
+            const QString compass = QCoreApplication::translate("Spoken", "Compass");
+            return g ? compass + QStringLiteral(", ") + CompassState(*g) : compass;
+        }
         if (t == QAccessible::Description && g) return CompassState(*g);
         return {};
     }

@@ -120,7 +120,7 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     setWindowIcon(WindowIcon());
 
     board_ = new BoardCanvas(*game_, this);
-    board_->setAccessibleName("Board");
+    board_->setAccessibleName(QCoreApplication::translate("Spoken", "Board"));
     setCentralWidget(board_);
     BuildMenus();
     BuildLeftHalf(board_);
@@ -145,17 +145,17 @@ DiceWindow::~DiceWindow() {
 void DiceWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
-    bar->setAccessibleName("Menu bar");
+    bar->setAccessibleName(QCoreApplication::translate("Spoken", "Menu bar"));
     QMenu* game = bar->addMenu(QCoreApplication::translate("frmDice", "&Game"));
     game->setObjectName("mnuGame");
-    game->setAccessibleName("Game");
+    game->setAccessibleName(game->title().remove(QLatin1Char('&')));
     QAction* restart = game->addAction(QCoreApplication::translate("frmDice", "&Restart"));
     restart->setObjectName("mnuGameRestart");
     QAction* exit = game->addAction(QCoreApplication::translate("frmDice", "E&xit"));
     exit->setObjectName("mnuGameExit");
     QMenu* help = bar->addMenu(QCoreApplication::translate("frmDice", "&Help"));
     help->setObjectName("mnuHelp");
-    help->setAccessibleName("Help");
+    help->setAccessibleName(help->title().remove(QLatin1Char('&')));
     QAction* howTo = help->addAction(QCoreApplication::translate("frmDice", "How to &Play"));
     howTo->setObjectName("mnuHelpHowto");
     howTo->setShortcut(Qt::Key_F1);
@@ -198,7 +198,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     pctWiz_->setPalette(grey);
     pctWiz_->setAutoFillBackground(true);
     pctWiz_->setGeometry(BoxOf("pctWiz"));
-    pctWiz_->setAccessibleName("The Marvolt Wizard");
+    pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
 
     QLabel* score = MakeLabel(client, "Label2", QCoreApplication::translate("frmDice", "Score"), big);
     AutoSize(score);
@@ -210,7 +210,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     txtScore_->setAlignment(Qt::AlignCenter);
     txtScore_->setFocusPolicy(Qt::NoFocus);
     txtScore_->setGeometry(BoxOf("txtScore"));
-    txtScore_->setAccessibleName("Score");
+    txtScore_->setAccessibleName(QCoreApplication::translate("Spoken", "Score"));
     QPalette palette = txtScore_->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

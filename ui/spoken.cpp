@@ -20,12 +20,17 @@ QString Shown(const std::string& message) { return TranslateMessage(message).sim
 QString ListOf(QStringList items) {
     if (items.isEmpty()) return {};
     const QString last = items.takeLast();
-    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    if (items.isEmpty()) return last;
+    return QCoreApplication::translate("Spoken", "%1 and %2").arg(items.join(QStringLiteral(", ")), last);
 }
 
 QString BallName(const std::string& ball) {
-    return ball == "Blue" ? QStringLiteral("blue ball") : QStringLiteral("yellow ball");
+    return ball == "Blue" ? QCoreApplication::translate("Spoken", "blue ball")
+                          : QCoreApplication::translate("Spoken", "yellow ball");
 }
+
+// A direction's or a key's name, marked for translation where it is kept.
+QString Named(const char* name) { return QCoreApplication::translate("Spoken", name); }
 
 // Appends a sentence, ending it with a full stop unless it ends in one already.
 void Say(QString& said, const QString& sentence) {
@@ -45,19 +50,21 @@ QString SpotName(SpotId id) {
     const Spot& spot = TheBoard().spot(id);
     // Both 100 sections need their place to be told apart; the others carry it alike.
     static constexpr std::array<const char*, kSections> kPlace = {
-        "top left", "top right", "top left", "middle", "middle left", "bottom left"};
+        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "top right"),
+        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "middle"),
+        QT_TRANSLATE_NOOP("Spoken", "middle left"), QT_TRANSLATE_NOOP("Spoken", "bottom left")};
     switch (spot.kind) {
     case SpotKind::Top:
-        return QStringLiteral("Start circle %1").arg(spot.number);
+        return QCoreApplication::translate("Spoken", "Start circle %1").arg(spot.number);
     case SpotKind::Dot:
-        return QStringLiteral("Dot %1").arg(spot.number);
+        return QCoreApplication::translate("Spoken", "Dot %1").arg(spot.number);
     case SpotKind::Scoring:
-        return QStringLiteral("%1 section %2, spot %3")
+        return QCoreApplication::translate("Spoken", "%1 section %2, spot %3")
             .arg(InfoOf(spot.section).value)
-            .arg(QLatin1String(kPlace[static_cast<int>(spot.section)]))
+            .arg(Named(kPlace[static_cast<int>(spot.section)]))
             .arg(spot.number);
     case SpotKind::Bottom:
-        return QStringLiteral("Bottom, %1 points").arg(spot.points);
+        return QCoreApplication::translate("Spoken", "Bottom, %1 points").arg(spot.points);
     }
     return {};
 }
@@ -68,18 +75,26 @@ SpotId FocusSpot(const Game& game) {
     return choices.empty() ? kNoSpot : choices[0];
 }
 
+namespace {
+
+// How the ball reaches an offered spot: "key 3", "south-east, Page Down".
+QString OfferedWay(const Game& game, SpotId spot) {
+    const Spot& s = TheBoard().spot(spot);
+    if (s.kind == SpotKind::Top) return QCoreApplication::translate("Spoken", "key %1").arg(s.number);
+    const DirectionKey& key = KeyOf(TheBoard().FindLink(BallSpot(game.state()), spot)->direction);
+    return Named(key.directionName) + QStringLiteral(", ") + Named(key.keyName);
+}
+
+} // namespace
+
 QString SpotState(const Game& game, SpotId spot) {
-    if (spot == BallSpot(game.state())) return BallName(game.state().strBall) + QStringLiteral(" here");
-    if (game.Offered(spot)) {
-        const Spot& s = TheBoard().spot(spot);
-        if (s.kind == SpotKind::Top) return QStringLiteral("offered, key %1").arg(s.number);
-        const DirectionKey& key = KeyOf(TheBoard().FindLink(BallSpot(game.state()), spot)->direction);
-        return QStringLiteral("offered, %1, %2").arg(QLatin1String(key.directionName), QLatin1String(key.keyName));
-    }
+    if (spot == BallSpot(game.state()))
+        return QCoreApplication::translate("Spoken", "%1 here").arg(BallName(game.state().strBall));
+    if (game.Offered(spot)) return QCoreApplication::translate("Spoken", "offered, %1").arg(OfferedWay(game, spot));
     switch (game.state().spotColour[spot]) {
-    case Palette::Yellow: return QStringLiteral("visited by the yellow ball");
-    case Palette::LightBlue: return QStringLiteral("visited by the blue ball");
-    default: return QStringLiteral("free");
+    case Palette::Yellow: return QCoreApplication::translate("Spoken", "visited by the yellow ball");
+    case Palette::LightBlue: return QCoreApplication::translate("Spoken", "visited by the blue ball");
+    default: return QCoreApplication::translate("Spoken", "free");
     }
 }
 
@@ -88,33 +103,37 @@ QString SpotLabel(const Game& game, SpotId spot) {
 }
 
 QString DieName(const Game& game, int box) {
-    return QStringLiteral("Die %1 shows %2").arg(box + 1).arg(game.state().dieFace[box]);
+    return QCoreApplication::translate("Spoken", "Die %1 shows %2").arg(box + 1).arg(game.state().dieFace[box]);
 }
 
 QString CompassState(const Game& game) {
-    if (game.state().pctWizVisible) return QStringLiteral("hidden by the wizard");
+    if (game.state().pctWizVisible) return QCoreApplication::translate("Spoken", "hidden by the wizard");
     // The arrows the compass shows lit, group by group as the dice permit them.
     struct Arrow { CompassLine shaft; const char* name; };
     static constexpr Arrow kArrows[] = {
-        {LnNorth, "north"}, {LnNE, "north-east"}, {lnNW, "north-west"}, {LnWest, "west"},
-        {LnEast, "east"},   {LnSouth, "south"},   {LnSW, "south-west"}, {LnSE, "south-east"},
+        {LnNorth, QT_TRANSLATE_NOOP("Spoken", "north")}, {LnNE, QT_TRANSLATE_NOOP("Spoken", "north-east")},
+        {lnNW, QT_TRANSLATE_NOOP("Spoken", "north-west")}, {LnWest, QT_TRANSLATE_NOOP("Spoken", "west")},
+        {LnEast, QT_TRANSLATE_NOOP("Spoken", "east")}, {LnSouth, QT_TRANSLATE_NOOP("Spoken", "south")},
+        {LnSW, QT_TRANSLATE_NOOP("Spoken", "south-west")}, {LnSE, QT_TRANSLATE_NOOP("Spoken", "south-east")},
     };
     QStringList lit;
     for (const Arrow& arrow : kArrows)
-        if (game.state().compassLines[arrow.shaft] != Palette::Black) lit << QLatin1String(arrow.name);
-    if (lit.isEmpty()) return QStringLiteral("permits no direction");
-    return QStringLiteral("permits ") + ListOf(lit);
+        if (game.state().compassLines[arrow.shaft] != Palette::Black) lit << Named(arrow.name);
+    if (lit.isEmpty()) return QCoreApplication::translate("Spoken", "permits no direction");
+    return QCoreApplication::translate("Spoken", "permits %1").arg(ListOf(lit));
 }
 
 QString RollSaid(const Game& game) {
     QString said;
-    Say(said, QStringLiteral("Die 1 shows %1, die 2 shows %2, total %3")
+    Say(said, QCoreApplication::translate("Spoken", "Die 1 shows %1, die 2 shows %2, total %3")
                   .arg(Text(game.state().lblDie), Text(game.state().lblDie2), Text(game.state().lblTotal)));
-    if (!game.state().pctWizVisible) Say(said, QStringLiteral("The compass ") + CompassState(game));
+    if (!game.state().pctWizVisible)
+        Say(said, QCoreApplication::translate("Spoken", "The compass %1").arg(CompassState(game)));
     Say(said, Shown(game.state().lblInstructions));
     QStringList offered;
-    for (SpotId spot : game.Choices()) offered << SpotLabel(game, spot).replace(QStringLiteral(", offered"), QString());
-    if (!offered.isEmpty()) Say(said, QStringLiteral("Offered: ") + offered.join(QStringLiteral("; ")));
+    for (SpotId spot : game.Choices()) offered << SpotName(spot) + QStringLiteral(", ") + OfferedWay(game, spot);
+    if (!offered.isEmpty())
+        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QStringLiteral("; "))));
     return said;
 }
 
@@ -123,12 +142,14 @@ QString MoveSaid(const GameState& before, const Game& game) {
     // The ball's new spot is the one that took its colour.
     for (SpotId spot = 0; spot < kSpots; ++spot) {
         if (game.state().spotColour[spot] != before.spotColour[spot]) {
-            const QString ball = BallName(before.strBall);
-            Say(said, ball.left(1).toUpper() + ball.mid(1) + QStringLiteral(" on ") + SpotName(spot));
+            Say(said, (before.strBall == "Blue" ? QCoreApplication::translate("Spoken", "Blue ball on %1")
+                                                : QCoreApplication::translate("Spoken", "Yellow ball on %1"))
+                          .arg(SpotName(spot)));
         }
     }
     const int gained = game.state().intScore - before.intScore;
-    if (gained > 0) Say(said, QStringLiteral("Plus %1 points, score %2").arg(gained).arg(game.state().intScore));
+    if (gained > 0)
+        Say(said, QCoreApplication::translate("Spoken", "Plus %1 points, score %2").arg(gained).arg(game.state().intScore));
     const bool over = game.state().lblAgainVisible && !before.lblAgainVisible;
     const bool endChanged = game.state().lblEnd != before.lblEnd;
     if (!over && endChanged) Say(said, Shown(game.state().lblEnd));
@@ -141,32 +162,34 @@ QString MoveSaid(const GameState& before, const Game& game) {
 }
 
 QString RefusalSaid(const Game& game, SpotId spot, const Direction* direction) {
-    if (game.IsOver()) return QStringLiteral("The game is over.");
+    if (game.IsOver()) return QCoreApplication::translate("Spoken", "The game is over.");
     const SpotId ball = BallSpot(game.state());
     if (spot == kNoSpot) {
-        if (ball == kNoSpot) return QStringLiteral("The ball is not on the board yet.");
-        const QString way = direction ? QLatin1String(KeyOf(*direction).directionName) : QStringLiteral("there");
-        return QStringLiteral("No spot %1 of %2.").arg(way, SpotName(ball));
+        if (ball == kNoSpot) return QCoreApplication::translate("Spoken", "The ball is not on the board yet.");
+        const QString way = direction ? Named(KeyOf(*direction).directionName)
+                                      : QCoreApplication::translate("Spoken", "there");
+        return QCoreApplication::translate("Spoken", "No spot %1 of %2.").arg(way, SpotName(ball));
     }
-    if (game.state().cmdRollEnabled) return QStringLiteral("Roll the dice first.");
+    if (game.state().cmdRollEnabled) return QCoreApplication::translate("Spoken", "Roll the dice first.");
     const QString name = SpotName(spot);
-    if (!game.state().IsFree(spot)) return name + QStringLiteral(" is visited.");
+    if (!game.state().IsFree(spot)) return QCoreApplication::translate("Spoken", "%1 is visited.").arg(name);
     const Spot& s = TheBoard().spot(spot);
     if (s.kind == SpotKind::Top)
-        return ball == kNoSpot ? QStringLiteral("No die shows %1.").arg(s.number) : name + QStringLiteral(" is not offered.");
-    if (ball == kNoSpot) return QStringLiteral("Choose a start circle first.");
+        return ball == kNoSpot ? QCoreApplication::translate("Spoken", "No die shows %1.").arg(s.number)
+                               : QCoreApplication::translate("Spoken", "%1 is not offered.").arg(name);
+    if (ball == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
     const Move* link = TheBoard().FindLink(ball, spot);
-    if (!link) return QStringLiteral("No way from %1 to %2.").arg(SpotName(ball), name);
+    if (!link) return QCoreApplication::translate("Spoken", "No way from %1 to %2.").arg(SpotName(ball), name);
     // A free spot the ball could go to: the roll does not permit the way there.
     const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(link->direction))];
-    return QStringLiteral("The dice do not permit %1, which needs %2 or %3.")
-        .arg(QLatin1String(KeyOf(link->direction).directionName)).arg(small).arg(large);
+    return QCoreApplication::translate("Spoken", "The dice do not permit %1, which needs %2 or %3.")
+        .arg(Named(KeyOf(link->direction).directionName)).arg(small).arg(large);
 }
 
 QString RollRefusalSaid(const Game& game) {
-    if (game.IsOver()) return QStringLiteral("The game is over.");
-    if (BallSpot(game.state()) == kNoSpot) return QStringLiteral("Choose a start circle first.");
-    return QStringLiteral("Move the ball first.");
+    if (game.IsOver()) return QCoreApplication::translate("Spoken", "The game is over.");
+    if (BallSpot(game.state()) == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
+    return QCoreApplication::translate("Spoken", "Move the ball first.");
 }
 
 } // namespace marvolt

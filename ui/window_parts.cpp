@@ -58,7 +58,7 @@ void AddButton(QWidget& window, const WindowDesign& context, const ButtonDesign&
 void AddPicture(QWidget& window, const PictureDesign& design) {
     auto* box = new WizardBox(&window);
     box->setObjectName(QString::fromLatin1(design.name));
-    box->setAccessibleName(QStringLiteral("The Marvolt Wizard"));
+    box->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
     box->setGeometry(Pixels(design.left, design.top, design.width, design.height));
 }
 

@@ -31,6 +31,10 @@
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/score_window.h"
+#include "ui/spoken.h"
+
+// Texts as text in failures.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace marvolt {
 namespace {
@@ -286,6 +290,62 @@ INSTANTIATE_TEST_SUITE_P(TranslationsAndEnglish, FitInLanguage,
                              return all;
                          }()),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// ================================================================ the screen reader
+
+struct SpokenCase {
+    const char* code;
+    QString startRoll;  // what a screen reader hears after the start roll 3 and 5
+    QString refusal;    // a click on start circle 1 then
+    QString offered;    // Dot0 after Top3 and a roll of 4 and 1
+    QString compass;    // the compass then
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.code; }
+
+class SpokenInLanguage : public ::testing::TestWithParam<SpokenCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(UseLanguage(GetParam().code)); }
+    void TearDown() override { UseLanguage("en"); }
+};
+
+TEST_P(SpokenInLanguage, AScreenReaderHearsTheGameInTheLanguage) {
+    const SpokenCase& c = GetParam();
+    test::ForcedSeams seams;
+    Game game(seams);
+    game.RollDiceWithFaces(3, 5);
+    EXPECT_EQ(RollSaid(game), c.startRoll);
+    EXPECT_EQ(RefusalSaid(game, Board::Get().FindSpot("Top1"), nullptr), c.refusal);
+    game.ClickTarget(Board::Get().FindSpot("Top3"));
+    game.RollDiceWithFaces(4, 1);
+    EXPECT_EQ(SpotLabel(game, Board::Get().FindSpot("Dot0")), c.offered);
+    EXPECT_EQ(CompassState(game), c.compass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, SpokenInLanguage,
+    ::testing::Values(
+        SpokenCase{"en",
+                   "Die 1 shows 3, die 2 shows 5, total 8. Now select a starting point for the yellow ball. "
+                   "Offered: Start circle 3, key 3; Start circle 5, key 5.",
+                   "No die shows 1.", "Dot 0, offered, south-east, Page Down",
+                   "permits north, north-east, north-west, south and south-east"},
+        SpokenCase{"de",
+                   "Würfel 1 zeigt 3, Würfel 2 zeigt 5, Summe 8. Wähle jetzt einen Startpunkt für die gelbe "
+                   "Kugel. Angeboten: Startkreis 3, Taste 3; Startkreis 5, Taste 5.",
+                   "Kein Würfel zeigt 1.", "Punkt 0, angeboten, Südosten, Bild ab",
+                   "erlaubt Norden, Nordosten, Nordwesten, Süden und Südosten"},
+        SpokenCase{"fr",
+                   "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
+                   "la bille jaune. Proposés : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
+                   "permet nord, nord-est, nord-ouest, sud et sud-est"},
+        SpokenCase{"es",
+                   "El dado 1 muestra 3, el dado 2 muestra 5, total 8. Ahora elige un punto de salida para la "
+                   "bola amarilla. Disponibles: Círculo de salida 3, tecla 3; Círculo de salida 5, tecla 5.",
+                   "Ningún dado muestra 1.", "Punto 0, disponible, sureste, Av Pág",
+                   "permite norte, noreste, noroeste, sur y sureste"}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 // ================================================================ the rules' messages
 
