@@ -110,15 +110,9 @@ GameState MidGameState() {
     Generator generator(7);
     InstantSeams seams(generator);
     Game game(seams);
-    std::int64_t rolls = 0, clicks = 0;
     while (game.state().strBall != "Blue" || game.state().strPosition == "BlueBall") {
-        if (game.state().cmdRollEnabled) {
-            ++rolls;
-            game.RollDice();
-        } else {
-            ++clicks;
-            game.ClickTarget(RandomChoice(game, generator));
-        }
+        if (game.state().cmdRollEnabled) game.RollDice();
+        else game.ClickTarget(RandomChoice(game, generator));
     }
     return game.state();
 }
