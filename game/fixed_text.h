@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -46,8 +45,6 @@ public:
         const auto result = std::to_chars(digits, digits + sizeof digits, number);
         return append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
     }
-    FixedText& operator+=(std::string_view text) { return append(text); }
-    FixedText& operator+=(int number) { return append(number); }
 
     constexpr std::string_view view() const { return {data_, size_}; }
     constexpr operator std::string_view() const { return view(); }
@@ -58,7 +55,6 @@ public:
     constexpr bool empty() const { return size_ == 0; }
     constexpr bool starts_with(std::string_view s) const { return view().starts_with(s); }
     constexpr std::size_t find(std::string_view s) const { return view().find(s); }
-    static constexpr std::size_t capacity() { return Capacity; }
 
     // A template, so that a literal meets only the comparison with a string_view.
     template <std::size_t Other>

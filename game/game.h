@@ -13,7 +13,6 @@
 // touches the window's random source, clock, beep or painting.
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "board.h"
 #include "game_state.h"
