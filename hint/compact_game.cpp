@@ -1,0 +1,143 @@
+#include "hint/compact_game.h"
+
+#include <bit>
+
+namespace marvolt::hint {
+
+namespace {
+
+constexpr int kTopRow = 0, kLastRow = kRows - 1;
+
+// The spot one move from each spot in each direction; where there is no such move,
+// the spot itself, and its bit in `links` is clear. Built once from the board.
+struct NextSpots {
+    std::array<std::array<std::uint8_t, kDirections>, kSpots> to{};
+    std::array<std::uint8_t, kSpots> links{};
+    NextSpots() {
+        for (SpotId from = 0; from < kSpots; ++from) {
+            to[from].fill(static_cast<std::uint8_t>(from));
+            for (const Move& m : Board::Get().LinkedSpots(from)) {
+                to[from][static_cast<int>(m.direction)] = static_cast<std::uint8_t>(m.to);
+                links[from] |= static_cast<std::uint8_t>(1u << static_cast<int>(m.direction));
+            }
+        }
+    }
+};
+const NextSpots kNext;
+
+} // namespace
+
+const std::array<std::array<std::uint8_t, 6>, 6>& PermittedDirections() {
+    static const auto table = [] {
+        std::array<std::array<std::uint8_t, 6>, 6> t{};
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                const unsigned thrown = (1u << a) | (1u << b) | (1u << (a + b));
+                std::uint8_t mask = 0;
+                for (int d = 0; d < kDirections; ++d) {
+                    const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(Direction(d)))];
+                    if (thrown & ((1u << small) | (1u << large))) mask |= 1u << d;
+                }
+                t[a - 1][b - 1] = mask;
+            }
+        return t;
+    }();
+    return table;
+}
+
+void CompactGame::Roll(int d1, int d2) {
+    die1 = static_cast<std::uint8_t>(d1);
+    die2 = static_cast<std::uint8_t>(d2);
+    switch (phase) {
+    case Phase::YellowStartRoll: phase = Phase::YellowStartChoice; break;
+    case Phase::BlueStartRoll:
+        // A double on the yellow ball's start circle is refused: roll again.
+        if (d1 != d2 || colour[SpotAt(kTopRow, d1 - 1)] != Ball::Yellow) phase = Phase::BlueStartChoice;
+        break;
+    case Phase::MoveRoll:
+        if (ways & PermittedDirections()[d1 - 1][d2 - 1]) phase = Phase::MoveChoice;
+        break;
+    default: break;
+    }
+}
+
+ChoiceList CompactGame::Choices() const {
+    ChoiceList list;
+    switch (phase) {
+    case Phase::YellowStartChoice:
+    case Phase::BlueStartChoice:
+        for (int n = 1; n <= kColumns; ++n)
+            if ((n == die1 || n == die2) && colour[SpotAt(kTopRow, n - 1)] != Ball::Yellow)
+                list.spot[list.count++] = SpotAt(kTopRow, n - 1);
+        break;
+    case Phase::MoveChoice: {
+        // The free linked spots whose direction the roll permits; direction order,
+        // NW to SE, is board order too.
+        const auto& next = kNext.to[position];
+        for (unsigned open = ways & PermittedDirections()[die1 - 1][die2 - 1]; open; open &= open - 1)
+            list.spot[list.count++] = next[std::countr_zero(open)];
+        break;
+    }
+    default: break;
+    }
+    return list;
+}
+
+std::uint8_t CompactGame::WaysFrom(SpotId position, const std::array<Ball, kSpots>& colour) {
+    if (position == kNoSpot) return 0;
+    unsigned ways = 0;
+    const auto& next = kNext.to[position];
+    for (int d = 0; d < kDirections; ++d) ways |= unsigned(colour[next[d]] == Ball::Free) << d;
+    return static_cast<std::uint8_t>(ways & kNext.links[position]);
+}
+
+void CompactGame::Choose(SpotId spot) {
+    const Board& board = Board::Get();
+    const Ball ball = blue ? Ball::Blue : Ball::Yellow;
+    colour[spot] = ball;
+    position = spot;
+    ways = WaysFrom(spot, colour);
+    if (phase != Phase::MoveChoice) {
+        // A start: the blue ball ends at once on a circle with no free spot below it.
+        if (ways) phase = Phase::MoveRoll;
+        else EndBall();
+        return;
+    }
+    const Spot& s = board.spot(spot);
+    if (s.kind == SpotKind::Bottom) {
+        score = static_cast<std::int16_t>(score + s.points);
+        EndBall();
+        return;
+    }
+    if (s.kind == SpotKind::Scoring) Enter(spot);
+    phase = Phase::MoveRoll;
+    // The row above the bottom is never a dead end.
+    if (s.row != kLastRow - 1 && !ways) EndBall();
+}
+
+void CompactGame::Enter(SpotId spot) {
+    const int s = static_cast<int>(Board::Get().spot(spot).section);
+    const SectionInfo& info = kSectionInfo[s];
+    (blue ? blueSections : yellowSections) |= static_cast<std::uint8_t>(1u << s);
+    score = static_cast<std::int16_t>(score + info.value);
+    if (++filled[s] == info.size) {
+        // Doubled when the blue ball completes a section the yellow ball was in.
+        const int times = blue && (yellowSections >> s & 1) ? 2 : 1;
+        score = static_cast<std::int16_t>(score + times * info.value);
+    }
+}
+
+void CompactGame::EndBall() {
+    const int sections = std::popcount(blue ? blueSections : yellowSections);
+    score = static_cast<std::int16_t>(score + 100 * sections);
+    if (blue) {
+        phase = Phase::Over;
+        return;
+    }
+    blue = true;
+    position = kNoSpot;
+    ways = 0;
+    phase = Phase::BlueStartRoll;
+}
+
+} // namespace marvolt::hint

@@ -1,0 +1,108 @@
+#pragma once
+// The rules again, in a small flat value built for playing thousands of games in
+// the time of one click: the hint plays its rollouts here. It keeps only what
+// decides the rest of a game (whose colour each spot has, the section counters,
+// the score, the ball, the position, the dice and where in the turn the game
+// stands) and none of the window's texts. A lockstep test plays it beside Game
+// and checks that From(game.state()) equals it after every event.
+#include <array>
+#include <cstdint>
+
+#include "game/board.h"
+#include "game/game.h"
+
+namespace marvolt::hint {
+
+// Where in the turn a game stands: what the player may do next.
+enum class Phase : std::uint8_t {
+    YellowStartRoll,    // Roll, for the yellow ball's start
+    YellowStartChoice,  // click a top circle a die shows
+    MoveRoll,           // Roll, for a move (also after a roll that offered nothing)
+    MoveChoice,         // click an offered spot
+    BlueStartRoll,      // Roll, for the blue ball's start (also after a refused double)
+    BlueStartChoice,    // click a free top circle a die shows
+    Over,
+};
+
+constexpr bool IsChoice(Phase p) {
+    return p == Phase::YellowStartChoice || p == Phase::MoveChoice || p == Phase::BlueStartChoice;
+}
+
+// The spots a click accepts: at most eight, in board order.
+struct ChoiceList {
+    std::array<SpotId, kDirections> spot{};
+    int count = 0;
+    const SpotId* begin() const { return spot.data(); }
+    const SpotId* end() const { return spot.data() + count; }
+};
+
+enum class Ball : std::uint8_t { Free = 0, Yellow = 1, Blue = 2 };
+
+struct CompactGame {
+    std::array<Ball, kSpots> colour{};          // who visited each spot
+    std::array<std::uint8_t, kSections> filled{};
+    std::uint8_t yellowSections = 0, blueSections = 0;  // bit s: the ball entered section s
+    std::int16_t score = 0;
+    SpotId position = kNoSpot;                  // kNoSpot before a ball's start
+    bool blue = false;                          // the ball in play
+    Phase phase = Phase::YellowStartRoll;
+    std::uint8_t die1 = 0, die2 = 0;            // the last roll; 0 before the first
+    // Bit d set: the spot next to the position in direction d is free. Kept with the
+    // position, so a roll and the stuck test read one byte instead of the board.
+    std::uint8_t ways = 0;
+
+    bool operator==(const CompactGame&) const = default;
+
+    // The compact form of an engine game (Game's state and its public variables).
+    template <class State> static CompactGame From(const State& s);
+
+    // The roll with these faces (1..6). Only in a Roll phase.
+    void Roll(int d1, int d2);
+    // The spots a click accepts now; empty outside a choice phase.
+    ChoiceList Choices() const;
+    // A click on one of Choices(). Only in a choice phase.
+    void Choose(SpotId spot);
+
+    // The `ways` of a position on these colours.
+    static std::uint8_t WaysFrom(SpotId position, const std::array<Ball, kSpots>& colour);
+
+private:
+    void Enter(SpotId spot);
+    void EndBall();
+};
+
+// Bit d set: the roll permits moves in direction d. Indexed by die1 - 1, die2 - 1.
+const std::array<std::array<std::uint8_t, 6>, 6>& PermittedDirections();
+
+template <class State> CompactGame CompactGame::From(const State& s) {
+    CompactGame g;
+    const Board& board = Board::Get();
+    for (SpotId id = 0; id < kSpots; ++id)
+        g.colour[id] = s.spotColour[id] == Palette::Yellow      ? Ball::Yellow
+                       : s.spotColour[id] == Palette::LightBlue ? Ball::Blue
+                                                                : Ball::Free;
+    const std::int16_t filled[kSections] = {s.intFilled100TL, s.intFilled400TR, s.intFilled300TL,
+                                            s.intFilled100MC, s.intFilled500ML, s.intFilled200BL};
+    const bool yellow[kSections] = {s.blnYellow100TL, s.blnYellow400TR, s.blnYellow300TL,
+                                    s.blnYellow100MC, s.blnYellow500ML, s.blnYellow200BL};
+    const bool blue[kSections] = {s.blnBlue100TL, s.blnBlue400TR, s.blnBlue300TL,
+                                  s.blnBlue100MC, s.blnBlue500ML, s.blnBlue200BL};
+    for (int i = 0; i < kSections; ++i) {
+        g.filled[i] = static_cast<std::uint8_t>(filled[i]);
+        if (yellow[i]) g.yellowSections |= 1u << i;
+        if (blue[i]) g.blueSections |= 1u << i;
+    }
+    g.score = s.intScore;
+    g.position = board.FindSpot(s.strPosition);
+    g.blue = s.strBall == "Blue";
+    g.die1 = static_cast<std::uint8_t>(Game::NumberOf(s.lblDie));
+    g.die2 = static_cast<std::uint8_t>(Game::NumberOf(s.lblDie2));
+    g.ways = WaysFrom(g.position, g.colour);
+    if (s.cmdYesVisible) g.phase = Phase::Over;
+    else if (s.strPosition.empty()) g.phase = s.blnYellowStart ? Phase::YellowStartRoll : Phase::YellowStartChoice;
+    else if (s.strPosition == "BlueBall") g.phase = s.blnBlueStart ? Phase::BlueStartRoll : Phase::BlueStartChoice;
+    else g.phase = s.cmdRollEnabled ? Phase::MoveRoll : Phase::MoveChoice;
+    return g;
+}
+
+} // namespace marvolt::hint

@@ -1,0 +1,311 @@
+#include "hint/search.h"
+
+#include <algorithm>
+#include <barrier>
+#include <cmath>
+#include <thread>
+
+namespace marvolt::hint {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// splitmix64: one multiply-and-shift per draw, and any seed is a good one.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
+    int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+
+private:
+    std::uint64_t state_;
+};
+
+// A choice under evaluation: the position after it, and what its rollouts made.
+struct Candidate {
+    int group;
+    SpotId spot;
+    CompactGame after;
+    bool active = true;
+    std::int64_t n = 0;
+    double sum = 0;
+    std::vector<std::int16_t> round;  // this round's final scores, rollout by rollout
+    double Mean() const { return n ? sum / double(n) : double(after.score); }
+};
+
+// The choices one throw offers (a single group at a choice); its value is its best choice's.
+struct Group {
+    double weight;
+    std::vector<int> members;
+    // Paired differences of every two members over their common rollouts, for pruning.
+    std::vector<double> diffSum, diffSquares;  // index a * size + b
+};
+
+constexpr int kChunk = 64;             // rollouts a worker takes at a time
+constexpr int kRoundRollouts = 2048;   // rollouts in a round, shared among the active choices
+constexpr std::int64_t kMinBeforePruning = 1024;
+constexpr double kPruneSigmas = 3.5;   // how far behind the leader a choice must be to stop
+constexpr std::int64_t kSettled = 4096;  // a lone choice is known well enough after this
+
+class SearchRun {
+public:
+    SearchRun(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel)
+        : budget_(budget), cancel_(cancel), seed_(SeedOf(game)) {
+        if (IsChoice(game.phase)) {
+            AddGroup(game, 1.0);
+        } else {
+            // Each unordered throw once; 1 and 2 throws as 2 and 1 do.
+            for (int a = 1; a <= 6; ++a)
+                for (int b = a; b <= 6; ++b) {
+                    CompactGame rolled = game;
+                    rolled.Roll(a, b);
+                    if (IsChoice(rolled.phase)) AddGroup(rolled, a == b ? 1.0 : 2.0);
+                }
+        }
+    }
+
+    Hint Run(bool atChoice) {
+        const Clock::time_point start = Clock::now();
+        const int threads = std::clamp(budget_.threads, 1, 4);
+        std::barrier sync(threads);
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([&] {
+                for (;;) {
+                    sync.arrive_and_wait();
+                    if (stop_) return;
+                    Work();
+                    sync.arrive_and_wait();
+                }
+            });
+        Hint hint;
+        for (;;) {
+            PlanRound();
+            if (threads > 1) sync.arrive_and_wait();
+            Work();
+            if (threads > 1) sync.arrive_and_wait();
+            if (Cancelled()) {
+                hint.cancelled = true;
+                break;
+            }
+            FinishRound();
+            ++hint.rounds;
+            if (Done(start)) break;
+        }
+        stop_ = true;
+        if (threads > 1) sync.arrive_and_wait();
+        for (auto& h : helpers) h.join();
+        Report(hint, atChoice);
+        return hint;
+    }
+
+private:
+    void AddGroup(const CompactGame& game, double weight) {
+        Group group{weight, {}, {}, {}};
+        for (const SpotId spot : game.Choices()) {
+            CompactGame after = game;
+            after.Choose(spot);
+            group.members.push_back(static_cast<int>(candidates_.size()));
+            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, true, 0, 0.0, {}});
+        }
+        const std::size_t size = group.members.size();
+        group.diffSum.assign(size * size, 0.0);
+        group.diffSquares.assign(size * size, 0.0);
+        groups_.push_back(std::move(group));
+    }
+
+    bool Cancelled() const { return cancel_ && cancel_->load(std::memory_order_relaxed); }
+
+    // Every active choice plays rollouts [first_, first_ + size_) this round.
+    void PlanRound() {
+        int active = 0;
+        for (const Candidate& c : candidates_) active += c.active;
+        size_ = std::max(kChunk, kRoundRollouts / std::max(active, 1) / kChunk * kChunk);
+        jobs_.clear();
+        for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
+            if (!candidates_[i].active) continue;
+            candidates_[i].round.assign(size_, 0);
+            for (int k = 0; k < size_; k += kChunk) jobs_.push_back({i, k});
+        }
+        next_.store(0, std::memory_order_relaxed);
+    }
+
+    void Work() {
+        for (;;) {
+            const std::size_t j = next_.fetch_add(1, std::memory_order_relaxed);
+            if (j >= jobs_.size() || Cancelled()) return;
+            Candidate& c = candidates_[jobs_[j].candidate];
+            for (int k = jobs_[j].offset; k < jobs_[j].offset + kChunk; ++k)
+                c.round[k] = static_cast<std::int16_t>(Playout(c.after, Mix(seed_ + std::uint64_t(first_ + k))));
+        }
+    }
+
+    void FinishRound() {
+        for (Group& g : groups_) {
+            const std::size_t size = g.members.size();
+            for (std::size_t a = 0; a < size; ++a) {
+                Candidate& ca = candidates_[g.members[a]];
+                if (!ca.active) continue;
+                for (std::size_t b = a + 1; b < size; ++b) {
+                    const Candidate& cb = candidates_[g.members[b]];
+                    if (!cb.active) continue;
+                    double s = 0, q = 0;
+                    for (int k = 0; k < size_; ++k) {
+                        const double d = double(ca.round[k]) - double(cb.round[k]);
+                        s += d;
+                        q += d * d;
+                    }
+                    g.diffSum[a * size + b] += s;
+                    g.diffSquares[a * size + b] += q;
+                }
+            }
+            for (const int i : g.members) {
+                Candidate& c = candidates_[i];
+                if (!c.active) continue;
+                for (const std::int16_t x : c.round) c.sum += x;
+                c.n += size_;
+                rollouts_ += size_;
+            }
+            Prune(g);
+        }
+        first_ += size_;
+    }
+
+    // A choice stops once the leader is ahead of it by more than the paired noise.
+    void Prune(Group& g) {
+        const std::size_t size = g.members.size();
+        int leader = -1;
+        for (std::size_t a = 0; a < size; ++a) {
+            const Candidate& c = candidates_[g.members[a]];
+            if (c.active && (leader < 0 || c.Mean() > candidates_[g.members[leader]].Mean())) leader = int(a);
+        }
+        if (leader < 0 || candidates_[g.members[leader]].n < kMinBeforePruning) return;
+        for (std::size_t b = 0; b < size; ++b) {
+            Candidate& c = candidates_[g.members[b]];
+            if (!c.active || int(b) == leader) continue;
+            const std::size_t a = std::size_t(leader);
+            const double sign = a < b ? 1.0 : -1.0;
+            const std::size_t pair = std::min(a, b) * size + std::max(a, b);
+            const double n = double(c.n);
+            const double mean = sign * g.diffSum[pair] / n;
+            const double variance = std::max(0.0, g.diffSquares[pair] / n - mean * mean);
+            if (mean > kPruneSigmas * std::sqrt(variance / n)) c.active = false;
+        }
+    }
+
+    bool Done(Clock::time_point start) const {
+        if (budget_.rollouts > 0 && rollouts_ >= budget_.rollouts) return true;
+        if (budget_.time.count() > 0 && Clock::now() - start >= budget_.time) return true;
+        if (budget_.rollouts <= 0 && budget_.time.count() <= 0) return true;
+        // Nothing left to compare: every throw has one choice standing, known well enough.
+        for (const Group& g : groups_) {
+            int active = 0;
+            std::int64_t n = 0;
+            for (const int i : g.members)
+                if (candidates_[i].active) {
+                    ++active;
+                    n = candidates_[i].n;
+                }
+            if (active > 1 || n < kSettled) return false;
+        }
+        return true;
+    }
+
+    void Report(Hint& hint, bool atChoice) const {
+        hint.atChoice = atChoice;
+        hint.rollouts = rollouts_;
+        double total = 0, weights = 0;
+        for (const Group& g : groups_) {
+            const Candidate* best = nullptr;
+            for (const int i : g.members) {
+                const Candidate& c = candidates_[i];
+                // Among the choices still standing; a pruned one fell behind on its rollouts.
+                if (!best || (c.active && !best->active) ||
+                    (c.active == best->active && c.Mean() > best->Mean()))
+                    best = &c;
+            }
+            if (!best) continue;
+            total += g.weight * best->Mean();
+            weights += g.weight;
+            if (atChoice) {
+                hint.best = best->spot;
+                for (const int i : g.members)
+                    hint.choices.push_back({candidates_[i].spot, candidates_[i].Mean(), candidates_[i].n});
+            }
+        }
+        hint.expected = weights > 0 ? total / weights : 0;
+    }
+
+    struct Job { int candidate; int offset; };
+
+    Budget budget_;
+    const std::atomic<bool>* cancel_;
+    std::uint64_t seed_;
+    std::vector<Candidate> candidates_;
+    std::vector<Group> groups_;
+    std::vector<Job> jobs_;
+    std::atomic<std::size_t> next_{0};
+    std::int64_t first_ = 0;  // the first rollout of this round
+    int size_ = 0;            // rollouts per active choice this round
+    std::int64_t rollouts_ = 0;
+    bool stop_ = false;
+};
+
+} // namespace
+
+Budget ShippedBudget(int threads) {
+    return {std::chrono::milliseconds(90), 100000, threads};
+}
+
+int Playout(CompactGame game, std::uint64_t seed) {
+    // Dice and clicks from separate streams, so a choice's rollout k throws the same
+    // dice as every other choice's rollout k, whatever was clicked on the way.
+    Random dice(seed), clicks(Mix(seed ^ 0x5851F42D4C957F2Dull));
+    while (game.phase != Phase::Over) {
+        if (IsChoice(game.phase)) {
+            const ChoiceList choices = game.Choices();
+            game.Choose(choices.spot[clicks.Below(choices.count)]);
+        } else {
+            const int throw36 = dice.Below(36);
+            game.Roll(throw36 / 6 + 1, throw36 % 6 + 1);
+        }
+    }
+    return game.score;
+}
+
+std::uint64_t SeedOf(const CompactGame& game) {
+    // Field by field, so padding never reaches the seed; the dice only count at a
+    // choice, since before a roll the last roll no longer matters.
+    std::uint64_t h = 0x6A09E667F3BCC908ull;
+    const auto add = [&h](std::uint64_t v) { h = Mix(h ^ v) + 0x9E3779B97F4A7C15ull; };
+    for (const Ball b : game.colour) add(static_cast<std::uint64_t>(b));
+    for (const std::uint8_t f : game.filled) add(f);
+    add(game.yellowSections);
+    add(game.blueSections);
+    add(static_cast<std::uint64_t>(game.score));
+    add(static_cast<std::uint64_t>(game.position + 1));
+    add(game.blue);
+    add(static_cast<std::uint64_t>(game.phase));
+    if (IsChoice(game.phase)) {
+        add(game.die1);
+        add(game.die2);
+    }
+    return h;
+}
+
+std::optional<Hint> Search(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel) {
+    if (game.phase == Phase::Over) return std::nullopt;
+    SearchRun run(game, budget, cancel);
+    return run.Run(IsChoice(game.phase));
+}
+
+} // namespace marvolt::hint
