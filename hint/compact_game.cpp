@@ -140,4 +140,35 @@ void CompactGame::EndBall() {
     phase = Phase::BlueStartRoll;
 }
 
+CompactGame CompactGame::From(const GameState& s) {
+    CompactGame g;
+    const Board& board = Board::Get();
+    for (SpotId id = 0; id < kSpots; ++id)
+        g.colour[id] = s.spotColour[id] == Palette::Yellow      ? Ball::Yellow
+                       : s.spotColour[id] == Palette::LightBlue ? Ball::Blue
+                                                                : Ball::Free;
+    const std::int16_t filled[kSections] = {s.intFilled100TL, s.intFilled400TR, s.intFilled300TL,
+                                            s.intFilled100MC, s.intFilled500ML, s.intFilled200BL};
+    const bool yellow[kSections] = {s.blnYellow100TL, s.blnYellow400TR, s.blnYellow300TL,
+                                    s.blnYellow100MC, s.blnYellow500ML, s.blnYellow200BL};
+    const bool blue[kSections] = {s.blnBlue100TL, s.blnBlue400TR, s.blnBlue300TL,
+                                  s.blnBlue100MC, s.blnBlue500ML, s.blnBlue200BL};
+    for (int i = 0; i < kSections; ++i) {
+        g.filled[i] = static_cast<std::uint8_t>(filled[i]);
+        if (yellow[i]) g.yellowSections |= 1u << i;
+        if (blue[i]) g.blueSections |= 1u << i;
+    }
+    g.score = s.intScore;
+    g.position = board.FindSpot(s.strPosition);
+    g.blue = s.strBall == "Blue";
+    g.die1 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie));
+    g.die2 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie2));
+    g.ways = WaysFrom(g.position, g.colour);
+    if (s.cmdYesVisible) g.phase = Phase::Over;
+    else if (s.strPosition.empty()) g.phase = s.blnYellowStart ? Phase::YellowStartRoll : Phase::YellowStartChoice;
+    else if (s.strPosition == "BlueBall") g.phase = s.blnBlueStart ? Phase::BlueStartRoll : Phase::BlueStartChoice;
+    else g.phase = s.cmdRollEnabled ? Phase::MoveRoll : Phase::MoveChoice;
+    return g;
+}
+
 } // namespace marvolt::hint

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "game/board.h"
-#include "game/game.h"
+#include "game/game_state.h"
 
 namespace marvolt::hint {
 
@@ -53,8 +53,8 @@ struct CompactGame {
 
     bool operator==(const CompactGame&) const = default;
 
-    // The compact form of an engine game (Game's state and its public variables).
-    template <class State> static CompactGame From(const State& s);
+    // The compact form of a game's state.
+    static CompactGame From(const GameState& s);
 
     // The roll with these faces (1..6). Only in a Roll phase.
     void Roll(int d1, int d2);
@@ -73,36 +73,5 @@ private:
 
 // Bit d set: the roll permits moves in direction d. Indexed by die1 - 1, die2 - 1.
 const std::array<std::array<std::uint8_t, 6>, 6>& PermittedDirections();
-
-template <class State> CompactGame CompactGame::From(const State& s) {
-    CompactGame g;
-    const Board& board = Board::Get();
-    for (SpotId id = 0; id < kSpots; ++id)
-        g.colour[id] = s.spotColour[id] == Palette::Yellow      ? Ball::Yellow
-                       : s.spotColour[id] == Palette::LightBlue ? Ball::Blue
-                                                                : Ball::Free;
-    const std::int16_t filled[kSections] = {s.intFilled100TL, s.intFilled400TR, s.intFilled300TL,
-                                            s.intFilled100MC, s.intFilled500ML, s.intFilled200BL};
-    const bool yellow[kSections] = {s.blnYellow100TL, s.blnYellow400TR, s.blnYellow300TL,
-                                    s.blnYellow100MC, s.blnYellow500ML, s.blnYellow200BL};
-    const bool blue[kSections] = {s.blnBlue100TL, s.blnBlue400TR, s.blnBlue300TL,
-                                  s.blnBlue100MC, s.blnBlue500ML, s.blnBlue200BL};
-    for (int i = 0; i < kSections; ++i) {
-        g.filled[i] = static_cast<std::uint8_t>(filled[i]);
-        if (yellow[i]) g.yellowSections |= 1u << i;
-        if (blue[i]) g.blueSections |= 1u << i;
-    }
-    g.score = s.intScore;
-    g.position = board.FindSpot(s.strPosition);
-    g.blue = s.strBall == "Blue";
-    g.die1 = static_cast<std::uint8_t>(Game::NumberOf(s.lblDie));
-    g.die2 = static_cast<std::uint8_t>(Game::NumberOf(s.lblDie2));
-    g.ways = WaysFrom(g.position, g.colour);
-    if (s.cmdYesVisible) g.phase = Phase::Over;
-    else if (s.strPosition.empty()) g.phase = s.blnYellowStart ? Phase::YellowStartRoll : Phase::YellowStartChoice;
-    else if (s.strPosition == "BlueBall") g.phase = s.blnBlueStart ? Phase::BlueStartRoll : Phase::BlueStartChoice;
-    else g.phase = s.cmdRollEnabled ? Phase::MoveRoll : Phase::MoveChoice;
-    return g;
-}
 
 } // namespace marvolt::hint
