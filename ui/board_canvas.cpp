@@ -7,6 +7,7 @@
 #include "ui/board_accessible.h"
 
 #include "ui/fonts.h"
+#include "ui/hint_marks.h"
 #include "ui/layout.h"
 
 namespace marvolt {
@@ -90,6 +91,13 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(layout::SpotTargetBox(focusSpot_).px().toRect().adjusted(-2, -2, 1, 1));
     }
+    if (hint_) PaintHint(painter, *hint_);
+}
+
+void BoardCanvas::ShowHint(std::optional<hint::Hint> hint) {
+    if (!hint && !hint_) return;
+    hint_ = std::move(hint);
+    update();
 }
 
 void BoardCanvas::PaintCompass(QPainter& painter) const {

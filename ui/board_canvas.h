@@ -4,7 +4,10 @@
 // from the game's state, and the click targets, hit-tested here.
 #include <QWidget>
 
+#include <optional>
+
 #include "game/game.h"
+#include "hint/search.h"
 
 namespace marvolt {
 
@@ -19,6 +22,9 @@ public:
     SpotId focusSpot() const { return focusSpot_; }
     void SetFocusSpot(SpotId spot);
     void SetFocusMarkShown(bool shown);
+    // The hint shown over the board, or none.
+    void ShowHint(std::optional<hint::Hint> hint);
+    const std::optional<hint::Hint>& hint() const { return hint_; }
 
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
@@ -39,6 +45,7 @@ private:
     SpotId pressed_ = kNoSpot;
     SpotId focusSpot_ = kNoSpot;
     bool focusMarkShown_ = false;
+    std::optional<hint::Hint> hint_;
 };
 
 } // namespace marvolt

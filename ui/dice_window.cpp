@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <thread>
+
 #include "ui/art_paint.h"
 #include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
@@ -16,6 +19,8 @@
 #include "ui/die_face.h"
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
+#include "ui/hint_marks.h"
+#include "ui/hint_search.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/spoken.h"
@@ -119,6 +124,9 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     setWindowTitle(QCoreApplication::translate("frmDice", layout::kCaption.data()));
     setWindowIcon(WindowIcon());
 
+    hintSearch_ = new HintSearch(this);
+    hintBudget_ = hint::ShippedBudget(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+    connect(hintSearch_, &HintSearch::found, this, &DiceWindow::ShowHint);
     board_ = new BoardCanvas(*game_, this);
     board_->setAccessibleName(QCoreApplication::translate("Spoken", "Board"));
     setCentralWidget(board_);
@@ -151,6 +159,10 @@ void DiceWindow::BuildMenus() {
     game->setAccessibleName(game->title().remove(QLatin1Char('&')));
     QAction* restart = game->addAction(QCoreApplication::translate("frmDice", "&Restart"));
     restart->setObjectName("mnuGameRestart");
+    QAction* hint = game->addAction(QCoreApplication::translate("frmDice", "&Hint"));
+    hint->setObjectName("mnuGameHint");
+    hint->setShortcut(Qt::Key_H);
+    hint->setShortcutContext(Qt::WindowShortcut);
     QAction* exit = game->addAction(QCoreApplication::translate("frmDice", "E&xit"));
     exit->setObjectName("mnuGameExit");
     QMenu* help = bar->addMenu(QCoreApplication::translate("frmDice", "&Help"));
@@ -166,6 +178,7 @@ void DiceWindow::BuildMenus() {
     about->setObjectName("mnuHelpAbout");
 
     connect(restart, &QAction::triggered, this, &DiceWindow::restartRequested);
+    connect(hint, &QAction::triggered, this, &DiceWindow::AskHint);
     connect(exit, &QAction::triggered, this, &DiceWindow::exitRequested);
     connect(howTo, &QAction::triggered, this, &DiceWindow::howToPlayRequested);
     connect(scoring, &QAction::triggered, this, &DiceWindow::scoringRequested);
@@ -281,6 +294,7 @@ void DiceWindow::Roll() {
     if (rolling_ || !game_->state().cmdRollEnabled) return;
     // The roll blocks for its sixteen frames. Input the window system queues meanwhile
     // is swallowed by the filter, also in the flush at the end, so it is never handled.
+    DropHint();
     rolling_ = true;
     compassPainted_ = false;
     qApp->installEventFilter(this);
@@ -300,11 +314,31 @@ void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
     const GameState before = game_->state();
     beeped_ = false;
+    DropHint();
     game_->ClickTarget(spot);
     // A refused click changes nothing that the reason is read from.
     if (beeped_) Announce(this, RefusalSaid(*game_, spot, nullptr));
     else if (!(game_->state() == before)) Announce(this, MoveSaid(before, *game_));
     Render();
+}
+
+void DiceWindow::AskHint() {
+    if (rolling_ || game_->IsOver()) {
+        seams_->Beep();
+        return;
+    }
+    hintSearch_->Start(hint::CompactGame::From(game_->state()), hintBudget_);
+}
+
+void DiceWindow::ShowHint(const hint::Hint& hint) {
+    board_->ShowHint(hint);
+    hintSpeech_ = HintSpeech(hint, game_->state());
+    Announce(this, hintSpeech_);
+}
+
+void DiceWindow::DropHint() {
+    hintSearch_->Cancel();
+    board_->ShowHint(std::nullopt);
 }
 
 namespace {

@@ -5,9 +5,11 @@
 // The window asks for nothing itself: its menu commands, Yes, No and its close box
 // are signals that the program's lifecycle answers (ui/app.h).
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 
 #include "game/game.h"
+#include "hint/search.h"
 
 class QKeyEvent;
 class QLabel;
@@ -17,6 +19,7 @@ class QPushButton;
 namespace marvolt {
 
 class BoardCanvas;
+class HintSearch;
 
 class DiceWindow : public QMainWindow {
     Q_OBJECT
@@ -40,6 +43,16 @@ public:
     void Roll();
     void ClickSpot(SpotId spot);
 
+    // Game, Hint (key H): searches the position off the event thread and shows the
+    // best choice and the expected scores when it is found, unless the player acted
+    // first. Beeps where there is nothing to choose or roll for.
+    void AskHint();
+    const HintSearch& hintSearch() const { return *hintSearch_; }
+    // The budget of every later hint; tests set one that a test can outlast.
+    void SetHintBudget(const hint::Budget& budget) { hintBudget_ = budget; }
+    // What the last hint said to a screen reader.
+    const QString& hintSpeech() const { return hintSpeech_; }
+
 Q_SIGNALS:
     void restartRequested();     // Game, Restart and Yes
     void exitRequested();        // Game, Exit and No
@@ -59,6 +72,8 @@ private:
     void PaintFrame();
     void PlaceFocus();
     bool HandleKey(QKeyEvent& key);
+    void ShowHint(const hint::Hint& hint);
+    void DropHint();
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
@@ -73,6 +88,9 @@ private:
     QLabel* lblAgain_ = nullptr;
     QPushButton* cmdYes_ = nullptr;
     QPushButton* cmdNo_ = nullptr;
+    HintSearch* hintSearch_ = nullptr;
+    hint::Budget hintBudget_;
+    QString hintSpeech_;
     bool rolling_ = false;
     bool closeAfterRoll_ = false;
     bool closingForGood_ = false;

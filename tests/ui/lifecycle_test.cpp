@@ -247,13 +247,12 @@ protected:
 TEST_P(LifecycleRouteTest, LeadsToANewMainWindowWithANewGame) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     QPointer<DiceWindow> old = Main();
-    DiceWindow* const oldAddress = old;
     ASSERT_NO_FATAL_FAILURE(TakeRoute(old));
 
     EXPECT_TRUE(old.isNull()) << "the old main window survived";
     DiceWindow* now = Main();
+    // (The old window is destroyed, so the new one may well reuse its address.)
     ASSERT_NE(now, nullptr);
-    EXPECT_NE(now, oldAddress);
     EXPECT_EQ(VisibleWindows<DiceWindow>(), std::vector<DiceWindow*>{now});
     EXPECT_EQ(app_.closingWindow(), nullptr);
     EXPECT_TRUE(VisibleWindows<ExitWindow>().empty());

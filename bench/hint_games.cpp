@@ -1,0 +1,81 @@
+// The hint's strength: N seeded games each by a random, a greedy and the hint
+// player, in one run, with the mean, median, 10th and 90th percentiles of each.
+// Every hint searches on one thread; the games are shared among --jobs threads.
+//
+//   hint_games [--games N] [--first G] [--jobs J] [--rollouts R | --ms T] [--players rgh] [--scores FILE]
+//
+// By default the hint has the budget the game ships with. --rollouts R gives it a
+// fixed count instead (and no deadline), so a loaded machine plays the same games;
+// --ms T a deadline alone. --scores writes "player,game,score" lines for the plot.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "players.h"
+
+using namespace marvolt;
+using namespace marvolt::bench;
+
+namespace {
+
+double Percentile(std::vector<int> v, double p) {
+    std::sort(v.begin(), v.end());
+    const double at = p * double(v.size() - 1);
+    const std::size_t i = std::size_t(at);
+    return i + 1 < v.size() ? v[i] + (at - double(i)) * (v[i + 1] - v[i]) : v[i];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int games = 1000, jobs = 1;
+    std::uint64_t first = 0;
+    std::string players = "rgh", scoresFile;
+    hint::Budget budget = hint::ShippedBudget(1);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const char* value = argv[i + 1];
+        if (flag == "--games") games = std::atoi(value);
+        else if (flag == "--first") first = std::strtoull(value, nullptr, 10);
+        else if (flag == "--jobs") jobs = std::max(1, std::atoi(value));
+        else if (flag == "--rollouts") budget = {std::chrono::nanoseconds(0), std::atoll(value), 1};
+        else if (flag == "--ms") budget = {std::chrono::milliseconds(std::atoi(value)), 0, 1};
+        else if (flag == "--players") players = value;
+        else if (flag == "--scores") scoresFile = value;
+        else {
+            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
+            return 2;
+        }
+    }
+    std::printf("%d games from seed %llu; hint budget: %lld rollouts, %lld ms, 1 thread a hint; %d jobs\n",
+                games, static_cast<unsigned long long>(first), static_cast<long long>(budget.rollouts),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(budget.time).count()),
+                jobs);
+    std::ofstream scores;
+    if (!scoresFile.empty()) scores.open(scoresFile);
+    std::printf("%-7s %7s %7s %7s %7s %9s\n", "player", "mean", "median", "p10", "p90", "seconds");
+    for (const char code : players) {
+        const Player player = code == 'r' ? Player::Random : code == 'g' ? Player::Greedy : Player::Hint;
+        std::vector<int> result(games);
+        std::atomic<int> next{0};
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> workers;
+        for (int j = 0; j < jobs; ++j)
+            workers.emplace_back([&] {
+                for (int g; (g = next.fetch_add(1)) < games;) result[g] = PlayGame(player, first + g, budget);
+            });
+        for (auto& w : workers) w.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double sum = 0;
+        for (const int s : result) sum += s;
+        std::printf("%-7s %7.0f %7.0f %7.0f %7.0f %9.1f\n", NameOf(player), sum / games, Percentile(result, 0.5),
+                    Percentile(result, 0.1), Percentile(result, 0.9), seconds);
+        std::fflush(stdout);
+        for (int g = 0; g < games && scores; ++g) scores << NameOf(player) << ',' << first + g << ',' << result[g] << '\n';
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Three players for the hint's measurements, each playing whole seeded games on the
+// game's own rules: a random player, a greedy one (the most points now) and one who
+// always takes the hint. Game g of a run throws the same dice for every player.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "hint/search.h"
+
+namespace marvolt::bench {
+
+enum class Player { Random, Greedy, Hint };
+inline const char* NameOf(Player p) { return p == Player::Random ? "random" : p == Player::Greedy ? "greedy" : "hint"; }
+
+class QuietSeams : public Seams {
+public:
+    float NextRandom() override { return 0.5f; }
+    void ReseedFromClock() override {}
+    double SecondsSinceMidnight() override { return 0; }
+    void Sleep(double) override {}
+    void Beep() override {}
+    void Changed() override {}
+};
+
+// The points a click would earn at once: the spot's own, and a section's completion
+// bonus (not the ball bonus that a ball's end pays).
+inline int PointsNow(const GameState& state, SpotId spot) {
+    const Spot& s = Board::Get().spot(spot);
+    if (s.kind == SpotKind::Bottom) return s.points;
+    if (s.kind != SpotKind::Scoring) return 0;
+    const SectionInfo& info = InfoOf(s.section);
+    const bool blue = state.strBall == "Blue";
+    if (state.Filled(s.section) + 1 < info.size) return info.value;
+    return info.value + info.value * (blue && state.Entered(s.section, false) ? 2 : 1);
+}
+
+// Plays game `seed` to its end and returns its final score. `positions`, when given,
+// collects the state before every roll and every click that has more than one choice.
+inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budget,
+                    std::vector<GameState>* positions = nullptr) {
+    std::mt19937_64 dice(seed), clicks(seed ^ 0xC2B2AE3D27D4EB4Full);
+    QuietSeams seams;
+    Game game(seams);
+    while (!game.IsOver()) {
+        if (game.state().cmdRollEnabled) {
+            if (positions) positions->push_back(game.state());
+            const int throw36 = static_cast<int>(dice() % 36);
+            game.RollDiceWithFaces(throw36 / 6 + 1, throw36 % 6 + 1);
+            continue;
+        }
+        const SpotList choices = game.Choices();
+        SpotId pick = choices[static_cast<int>(clicks() % unsigned(choices.size()))];
+        if (choices.size() > 1 && positions) positions->push_back(game.state());
+        if (player == Player::Greedy) {
+            int best = -1, ties = 0;
+            for (const SpotId spot : choices) {
+                const int points = PointsNow(game.state(), spot);
+                if (points > best) best = points, ties = 0;
+                // Among equals, each as likely (reservoir sampling).
+                if (points == best && clicks() % unsigned(++ties) == 0) pick = spot;
+            }
+        } else if (player == Player::Hint && choices.size() > 1) {
+            pick = hint::Search(hint::CompactGame::From(game.state()), budget)->best;
+        }
+        game.ClickTarget(pick);
+    }
+    return game.state().intScore;
+}
+
+} // namespace marvolt::bench

@@ -1,0 +1,47 @@
+#pragma once
+// What a hint shows on the main window: a ring around the best spot, the expected
+// final score of each choice in small print beside its spot, and one line at the
+// foot of the left half. Every mark keeps clear of the design's texts (the section
+// values, the top circles' numbers, the bottom row's points, the compass numbers,
+// the message lines and buttons) and of the spot circles, so nothing the game shows
+// is hidden; the marks go with the player's next action.
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+#include "game/game_state.h"
+#include "hint/search.h"
+
+class QPainter;
+
+namespace marvolt {
+
+struct HintLabel {
+    SpotId spot;
+    QRectF box;  // logical pixels
+    QString text;
+};
+
+// "7,130": a score rounded to tens, with a thousands comma.
+QString FormatScore(double score);
+
+QFont HintFont();
+// The ring around the best spot, as the painter strokes it.
+QRectF HintRing(SpotId spot);
+// Each choice's expected score, each placed beside its spot where it covers nothing.
+std::vector<HintLabel> HintLabels(const hint::Hint& hint);
+// The line at the foot of the left half, and its text.
+QRectF HintSummaryBox();
+QString HintSummary(const hint::Hint& hint);
+// The boxes that no mark may cover: the design's texts and the spot circles.
+std::vector<QRectF> KeepClearBoxes();
+
+void PaintHint(QPainter& painter, const hint::Hint& hint);
+
+// What a screen reader says of a hint: "Best: Dot 23, south-east, expected 7,100;
+// Dot 24, expected 6,400", the best first; before a roll, the expected final score.
+QString HintSpeech(const hint::Hint& hint, const GameState& state);
+
+} // namespace marvolt
