@@ -39,8 +39,9 @@ inline int PointsNow(const GameState& state, SpotId spot) {
 
 // Plays game `seed` to its end and returns its final score. `positions`, when given,
 // collects the state before every roll and every click that has more than one choice.
+// `outOfTime`, when given, counts the hints that the time budget cut short.
 inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budget,
-                    std::vector<GameState>* positions = nullptr) {
+                    std::vector<GameState>* positions = nullptr, int* outOfTime = nullptr) {
     std::mt19937_64 dice(seed), clicks(seed ^ 0xC2B2AE3D27D4EB4Full);
     QuietSeams seams;
     Game game(seams);
@@ -63,7 +64,9 @@ inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budge
                 if (points == best && clicks() % unsigned(++ties) == 0) pick = spot;
             }
         } else if (player == Player::Hint && choices.size() > 1) {
-            pick = hint::Search(hint::CompactGame::From(game.state()), budget)->best;
+            const hint::Hint h = *hint::Search(hint::CompactGame::From(game.state()), budget);
+            pick = h.best;
+            if (outOfTime) *outOfTime += h.outOfTime;
         }
         game.ClickTarget(pick);
     }

@@ -99,7 +99,7 @@ public:
             }
             FinishRound();
             ++hint.rounds;
-            if (Done(start)) break;
+            if (Done(start, hint)) break;
         }
         stop_ = true;
         if (threads > 1) sync.arrive_and_wait();
@@ -202,9 +202,9 @@ private:
         }
     }
 
-    bool Done(Clock::time_point start) const {
+    bool Done(Clock::time_point start, Hint& hint) const {
         if (budget_.rollouts > 0 && rollouts_ >= budget_.rollouts) return true;
-        if (budget_.time.count() > 0 && Clock::now() - start >= budget_.time) return true;
+        if (budget_.time.count() > 0 && Clock::now() - start >= budget_.time) return hint.outOfTime = true;
         if (budget_.rollouts <= 0 && budget_.time.count() <= 0) return true;
         // Nothing left to compare: every throw has one choice standing, known well enough.
         for (const Group& g : groups_) {
@@ -263,7 +263,7 @@ private:
 } // namespace
 
 Budget ShippedBudget(int threads) {
-    return {std::chrono::milliseconds(90), 100000, threads};
+    return {std::chrono::milliseconds(150), 50000, threads};
 }
 
 int Playout(CompactGame game, std::uint64_t seed) {

@@ -46,6 +46,7 @@ struct Hint {
     std::int64_t rollouts = 0;
     int rounds = 0;
     bool cancelled = false;            // stopped by `cancel`; the values are incomplete
+    bool outOfTime = false;            // stopped by the time budget before the rollouts
 };
 
 // The hint for a position; nothing when the game is over. `cancel` may be set from
