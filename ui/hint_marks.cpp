@@ -23,6 +23,12 @@ QRectF TextBox(const QFont& font, const QString& text, QPointF topLeft) {
     return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
 }
 
+// The box the glyphs of a score take, with half a pixel around them: digits and a
+// comma need less height than a line of text.
+QRectF InkBox(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).tightBoundingRect(text).adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
 bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
     for (const QRectF& t : taken)
         if (box.intersects(t)) return false;
@@ -41,7 +47,19 @@ QString FormatScore(double score) {
 QFont HintFont() { return DesignFont(6.75); }
 
 QRectF HintRing(SpotId spot) {
-    return layout::CircleIn(layout::SpotCircleBox(spot)).adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap);
+    // As wide as it can be, up to kRingGap outside the circle, without touching a text,
+    // a widget or another circle.
+    static const std::vector<QRectF> keepClear = KeepClearBoxes();
+    const QRectF circle = layout::CircleIn(layout::SpotCircleBox(spot));
+    QRectF ring;
+    for (double gap = kRingGap; gap >= 0; gap -= 0.5) {
+        ring = circle.adjusted(-gap, -gap, gap, gap);
+        bool clear = true;
+        for (const QRectF& box : keepClear)
+            if (box != circle && ring.intersects(box)) clear = false;
+        if (clear) break;
+    }
+    return ring;
 }
 
 std::vector<QRectF> KeepClearBoxes() {
@@ -53,39 +71,82 @@ std::vector<QRectF> KeepClearBoxes() {
     autoSized(layout::kLabel1, DesignFont(12, true));
     autoSized(layout::kLabel12, DesignFont(9.75, true));
     for (int i = 0; i < kCompassLabels; ++i) autoSized(layout::CompassLabelBox(CompassLabel(i)), DesignFont(8.25));
-    for (const layout::SectionOutline& outline : layout::SectionOutlines()) boxes.push_back(outline.label.box.px());
+    // A section's value: its caption, at the top of its opaque box.
+    for (const layout::SectionOutline& outline : layout::SectionOutlines()) {
+        const QString caption = QString::fromUtf8(outline.label.caption.data(), int(outline.label.caption.size()));
+        boxes.push_back(TextBox(DesignFont(8.25, true), caption, outline.label.box.px().topLeft()));
+    }
     for (const layout::NamedBox& widget : layout::kWidgets) boxes.push_back(widget.box.px());
     for (SpotId id = 0; id < kSpots; ++id) boxes.push_back(layout::CircleIn(layout::SpotCircleBox(id)));
     return boxes;
 }
+
+namespace {
+
+// The places a label may take beside its spot, best first: below, above, right, left,
+// then the four corners.
+std::vector<QRectF> PlacesBeside(SpotId spot, const QSizeF& size) {
+    const QRectF circle = HintRing(spot);
+    const double x = circle.center().x() - size.width() / 2, y = circle.center().y() - size.height() / 2;
+    const QPointF corners[] = {
+        {x, circle.bottom()},
+        {x, circle.top() - size.height()},
+        {circle.right(), y},
+        {circle.left() - size.width(), y},
+        {circle.center().x(), circle.bottom()},
+        {circle.center().x() - size.width(), circle.bottom()},
+        {circle.center().x(), circle.top() - size.height()},
+        {circle.center().x() - size.width(), circle.top() - size.height()},
+    };
+    std::vector<QRectF> places;
+    for (const QPointF& corner : corners) places.emplace_back(corner, size);
+    return places;
+}
+
+// Gives every label a place that covers nothing taken, trying the better places
+// first; backs up when a later label finds no room. False when there is no way.
+bool Place(std::vector<HintLabel>& labels, const std::vector<std::vector<QRectF>>& places, std::size_t next,
+           std::vector<QRectF>& taken, int& tries) {
+    if (next == labels.size()) return true;
+    for (const QRectF& box : places[next]) {
+        if (++tries > 100000) return false;
+        if (!Clear(box, taken)) continue;
+        labels[next].box = box;
+        taken.push_back(box);
+        if (Place(labels, places, next + 1, taken, tries)) return true;
+        taken.pop_back();
+    }
+    return false;
+}
+
+} // namespace
 
 std::vector<HintLabel> HintLabels(const hint::Hint& hint) {
     static const std::vector<QRectF> keepClear = KeepClearBoxes();
     std::vector<QRectF> taken = keepClear;
     if (hint.best != kNoSpot) taken.push_back(HintRing(hint.best));
     std::vector<HintLabel> labels;
+    std::vector<std::vector<QRectF>> places;
     for (const hint::ChoiceValue& choice : hint.choices) {
         QFont font = HintFont();
         font.setBold(choice.spot == hint.best);
         const QString text = FormatScore(choice.expected);
-        const QRectF circle = HintRing(choice.spot);
-        const QSizeF size = TextBox(font, text, {}).size();
-        // Below the spot, else above, right or left of it: the first place that covers nothing.
-        const QPointF places[] = {
-            {circle.center().x() - size.width() / 2, circle.bottom()},
-            {circle.center().x() - size.width() / 2, circle.top() - size.height()},
-            {circle.right(), circle.center().y() - size.height() / 2},
-            {circle.left() - size.width(), circle.center().y() - size.height() / 2},
-        };
-        for (const QPointF& place : places) {
-            const QRectF box(place, size);
-            if (!Clear(box, taken)) continue;
-            labels.push_back({choice.spot, box, text});
-            taken.push_back(box);
-            break;
-        }
+        labels.push_back({choice.spot, {}, text});
+        places.push_back(PlacesBeside(choice.spot, InkBox(font, text).size()));
     }
-    return labels;
+    int tries = 0;
+    if (Place(labels, places, 0, taken, tries)) return labels;
+    // No room for all: each in turn where it fits, the others left out.
+    std::vector<HintLabel> placed;
+    taken.resize(keepClear.size() + (hint.best != kNoSpot));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (const QRectF& box : places[i])
+            if (Clear(box, taken)) {
+                placed.push_back({labels[i].spot, box, labels[i].text});
+                taken.push_back(box);
+                break;
+            }
+    return placed;
 }
 
 QRectF HintSummaryBox() {
@@ -103,16 +164,18 @@ void PaintHint(QPainter& painter, const hint::Hint& hint) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (hint.best != kNoSpot) {
+        // The stroke stays inside the ring's box.
         painter.setPen(QPen(kMark, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(HintRing(hint.best));
+        painter.drawEllipse(HintRing(hint.best).adjusted(0.75, 0.75, -0.75, -0.75));
     }
     QFont font = HintFont();
     painter.setPen(kMark);
     for (const HintLabel& label : HintLabels(hint)) {
         font.setBold(label.spot == hint.best);
         painter.setFont(font);
-        painter.drawText(label.box, Qt::AlignCenter | Qt::TextDontClip, label.text);
+        // From the baseline, so the glyphs land on the box they were placed by.
+        painter.drawText(label.box.topLeft() - InkBox(font, label.text).topLeft(), label.text);
     }
     painter.setFont(DesignFont(8.25));
     painter.setPen(Qt::black);
