@@ -385,6 +385,14 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
         <source>The Marvolt Wizard</source>
         <translation>Der Marvolt-Zauberer</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Hint: expected final score %1</source>
+        <translation>Hinweis: erwartete Endpunktzahl %1</translation>
+    </message>
 </context>
 <context>
     <name>frmExitKX</name>

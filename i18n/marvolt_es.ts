@@ -385,6 +385,14 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <source>The Marvolt Wizard</source>
         <translation>El Mago Marvolt</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Hint: expected final score %1</source>
+        <translation>Pista: puntuación final esperada %1</translation>
+    </message>
 </context>
 <context>
     <name>frmExitKX</name>

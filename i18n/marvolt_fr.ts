@@ -385,6 +385,14 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <source>The Marvolt Wizard</source>
         <translation>Le Magicien Marvolt</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Hint: expected final score %1</source>
+        <translation>Indice : score final attendu %1</translation>
+    </message>
 </context>
 <context>
     <name>frmExitKX</name>

@@ -1,11 +1,13 @@
 #include "ui/hint_marks.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 
 #include <cmath>
 
+#include "ui/direction_keys.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/spoken.h"
@@ -157,7 +159,7 @@ QRectF HintSummaryBox() {
 }
 
 QString HintSummary(const hint::Hint& hint) {
-    return QStringLiteral("Hint: expected final score %1").arg(FormatScore(hint.expected));
+    return QCoreApplication::translate("frmDice", "Hint: expected final score %1").arg(FormatScore(hint.expected));
 }
 
 void PaintHint(QPainter& painter, const hint::Hint& hint) {
@@ -185,12 +187,10 @@ void PaintHint(QPainter& painter, const hint::Hint& hint) {
 
 QString HintSpeech(const hint::Hint& hint, const GameState& state) {
     if (!hint.atChoice) return QStringLiteral("Expected final score %1").arg(FormatScore(hint.expected));
-    static constexpr const char* kDirection[kDirections] = {"north-west", "north", "north-east", "west",
-                                                            "east", "south-west", "south", "south-east"};
     const auto said = [&](const hint::ChoiceValue& choice) {
         QString text = SpotName(choice.spot);
         if (const Move* move = Board::Get().FindLink(state.positionSpot, choice.spot))
-            text += QStringLiteral(", ") + QLatin1String(kDirection[static_cast<int>(move->direction)]);
+            text += QStringLiteral(", ") + QLatin1String(KeyOf(move->direction).directionName);
         return text + QStringLiteral(", expected ") + FormatScore(choice.expected);
     };
     QStringList parts;

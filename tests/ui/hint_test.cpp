@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "main_window_fixture.h"
-#include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
 #include "ui/hint_marks.h"
 #include "ui/hint_search.h"
+#include "ui/spoken.h"
 
 namespace marvolt::test {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(HintTest, AtAChoiceRingsTheBestSpotAndGoesAtTheNextClick) {
     ASSERT_TRUE(hint.atChoice);
     ASSERT_EQ(hint.choices.size(), 2u);
     EXPECT_TRUE(window_->game().Offered(hint.best));
-    EXPECT_TRUE(window_->hintSpeech().startsWith("Best: " + SpokenSpotName(hint.best) + ", expected "))
+    EXPECT_TRUE(window_->hintSpeech().startsWith("Best: " + SpotName(hint.best) + ", expected "))
         << window_->hintSpeech().toStdString();
     // The ring, and each choice's score in its own box beside the spot.
     EXPECT_GT(GreenPixels(HintRing(hint.best)), 10);
