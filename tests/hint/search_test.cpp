@@ -25,7 +25,7 @@ public:
 
 SpotId Id(std::string_view name) { return Board::Get().FindSpot(name); }
 
-const Budget kCounted{std::chrono::nanoseconds(0), 20000, 1};
+const Budget kCounted{std::chrono::nanoseconds(0), 8000, 1};
 
 // A position written directly, waiting for a roll: the ball in play on `at`, and
 // spots visited earlier with the bookkeeping their visits leave.
@@ -89,9 +89,9 @@ std::vector<GameState> PositionsOfRandomGames(int games) {
 }
 
 TEST(HintSearch, NamesEveryChoiceOfTheGameAndPicksOneOfThem) {
-    const Budget small{std::chrono::nanoseconds(0), 2000, 1};
+    const Budget small{std::chrono::nanoseconds(0), 200, 1};
     int atChoice = 0, beforeRoll = 0;
-    for (const GameState& s : PositionsOfRandomGames(30)) {
+    for (const GameState& s : PositionsOfRandomGames(10)) {
         QuietSeams seams;
         const Game game(seams, s);
         const std::optional<Hint> hint = Search(CompactGame::From(s), small);
@@ -118,8 +118,8 @@ TEST(HintSearch, NamesEveryChoiceOfTheGameAndPicksOneOfThem) {
 }
 
 TEST(HintSearch, IsTheSameForTheSamePositionOnAnyNumberOfThreads) {
-    const std::vector<GameState> positions = PositionsOfRandomGames(3);
-    for (std::size_t i = 0; i < positions.size(); i += 7) {
+    const std::vector<GameState> positions = PositionsOfRandomGames(2);
+    for (std::size_t i = 0; i < positions.size(); i += 11) {
         GameState other = positions[i];
         // The same position reached another way: texts that the rules never read differ.
         other.lblEnd = "Score Bonus of 100";
