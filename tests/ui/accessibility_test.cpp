@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QtPlugin>
 #include <gtest/gtest.h>
@@ -24,9 +25,14 @@
 #include <vector>
 
 #include "game/forced_seams.h"
+#include "ui/about_window.h"
 #include "ui/board_accessible.h"
+#include "ui/board_canvas.h"
 #include "ui/dice_window.h"
+#include "ui/exit_window.h"
+#include "ui/help_window.h"
 #include "ui/layout.h"
+#include "ui/score_window.h"
 
 namespace marvolt::test {
 
@@ -402,6 +408,194 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CompassCase>& info) {
         return "Dice" + std::to_string(info.param.die1) + std::to_string(info.param.die2);
     });
+
+// ---- What is said aloud ----
+
+// The game's notifications, as a screen reader hears them, in order.
+class Announcements : public BoardAccessibility {
+protected:
+    void SetUp() override {
+        BoardAccessibility::SetUp();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        listening = &heard;
+    }
+    std::vector<std::string> Notifications() const {
+        std::vector<std::string> said;
+        for (const Heard& h : heard)
+            if (h.type == QAccessible::ObjectShow && h.iface && h.iface->role() == QAccessible::Notification)
+                said.push_back(h.iface->text(QAccessible::Name).toStdString());
+        return said;
+    }
+    // What the player does: a key to the focused widget, or a roll with forced dice.
+    void Press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &window, key);
+    }
+    void RollByKey(int die1, int die2) {
+        seams.Force(die1, die2);
+        Press(Qt::Key_Return);
+    }
+    // Each step's one notification, checked as it comes.
+    void Expect(const std::string& what, const std::string& said) {
+        const std::vector<std::string> all = Notifications();
+        ASSERT_EQ(all.size(), heardSoFar_ + 1) << what << ": " << (all.size() > heardSoFar_ ? all.back() : "nothing");
+        EXPECT_EQ(all.back(), said) << what;
+        heardSoFar_ = all.size();
+    }
+    QAccessibleInterface* Focused() const {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        return iface && iface->focusChild() ? iface->focusChild() : iface;
+    }
+    std::size_t heardSoFar_ = 0;
+};
+
+TEST_F(Announcements, EveryRollStartMoveAndRefusalIsSaidWithWhatTheWindowShows) {
+    Press(Qt::Key_1);
+    Expect("a start key before the first roll", "Roll the dice first.");
+    RollByKey(2, 3);
+    Expect("the start roll",
+           "Die 1 shows 2, die 2 shows 3, total 5. Now select a starting point for the yellow ball. "
+           "Offered: Start circle 2, key 2; Start circle 3, key 3.");
+    Press(Qt::Key_Return);
+    Expect("Enter with Roll disabled", "Choose a start circle first.");
+    Press(Qt::Key_4);
+    Expect("a circle no die shows", "No die shows 4.");
+    Press(Qt::Key_2);
+    Expect("the start choice", "Yellow ball on Start circle 2. Now roll the dice!");
+    RollByKey(4, 1);
+    Expect("a roll with two ways on",
+           "Die 1 shows 4, die 2 shows 1, total 5. The compass permits north, north-east, north-west, "
+           "south and south-east. Now choose a point to move to. Offered: 100 section top left, spot 2, "
+           "south, Down; 100 section top left, spot 3, south-east, Page Down.");
+    Press(Qt::Key_Home);
+    Expect("off the board", "No spot north-west of Start circle 2.");
+    Press(Qt::Key_Left);
+    Expect("along the top row", "Start circle 1 is not offered.");
+    Press(Qt::Key_Down);
+    Expect("a move that scores", "Yellow ball on 100 section top left, spot 2. Plus 100 points, score 100. Now roll the dice!");
+    RollByKey(3, 3);
+    Expect("a double",
+           "Die 1 shows 3, die 2 shows 3, total 6. The compass permits east and south-west. Now choose a "
+           "point to move to. Offered: 100 section top left, spot 3, east, Right; 100 section top left, "
+           "spot 4, south-west, End.");
+    Press(Qt::Key_Up);
+    Expect("back where the ball came from", "Start circle 2 is visited.");
+    Press(Qt::Key_Down);
+    Expect("a way the dice do not permit", "The dice do not permit south, which needs 4 or 9.");
+    EXPECT_EQ(window.game().state().strPosition, "100TL2") << "a refusal moved the ball";
+    Press(Qt::Key_Right);
+    Expect("the next move", "Yellow ball on 100 section top left, spot 3. Plus 100 points, score 200. Now roll the dice!");
+}
+
+TEST_F(Announcements, TheEndOfEachBallAndOfTheGameIsSaidWithTheScoreAndTheRating) {
+    // Yellow straight down column 0 into Bottom0: 100TL, 300TL and 500ML with its bonus,
+    // 3000 points and a ball bonus of 300; blue down column 1 into Bottom1: 100TL, 300TL
+    // and 200BL, 1700 points and 300.
+    for (int column = 0; column < 2; ++column) {
+        RollByKey(column + 1, 6);
+        Press(static_cast<Qt::Key>(Qt::Key_1 + column));
+        for (int row = 1; row < kRows; ++row) {
+            RollByKey(4, 1);
+            Press(Qt::Key_Down);
+        }
+        if (column == 0) {
+            ASSERT_EQ(window.game().state().strPosition, "BlueBall");
+            EXPECT_EQ(Notifications().back(),
+                      "Yellow ball on Bottom, 1000 points. Plus 1300 points, score 3300. Bonus score for Yellow "
+                      "Ball is 300. You're halfway there! Now play the blue ball.");
+        }
+    }
+    ASSERT_TRUE(window.game().IsOver());
+    EXPECT_EQ(Notifications().back(),
+              "Blue ball on Bottom, 700 points. Plus 1000 points, score 5300. Bonus score for the blue ball "
+              "is 300. Game over! Final Score is 5300. Not bad, keep at it and one day you may achieve "
+              "Marvolt Wizardry! Play Again?");
+    // The focus goes to Yes, and Enter there answers "Play Again?".
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QPushButton*>("cmdYes"));
+}
+
+TEST_F(Announcements, TheFocusGoesToTheBoardWhileRollIsDisabledAndComesBack) {
+    QWidget* roll = window.findChild<QPushButton*>("cmdRoll");
+    QWidget* board = Canvas();
+    EXPECT_EQ(QApplication::focusWidget(), roll);
+
+    auto focusHeard = [this](QAccessibleInterface* iface) {
+        for (const Heard& h : heard)
+            if (h.type == QAccessible::Focus && h.iface == iface) return true;
+        return false;
+    };
+    RollByKey(2, 3);  // Top2 and Top3 offered: the first of them
+    EXPECT_EQ(QApplication::focusWidget(), board);
+    EXPECT_EQ(Focused(), ButtonOf(Spot("Top2")));
+    EXPECT_TRUE(ButtonOf(Spot("Top2"))->state().focused);
+    EXPECT_FALSE(ButtonOf(Spot("Top3"))->state().focused);
+    EXPECT_TRUE(focusHeard(ButtonOf(Spot("Top2"))));
+
+    Press(Qt::Key_3);
+    EXPECT_EQ(QApplication::focusWidget(), roll);
+    EXPECT_FALSE(ButtonOf(Spot("Top2"))->state().focused);
+
+    // No move from the top row on 1, 1 and 2: Roll is enabled again, and has the focus.
+    RollByKey(1, 1);
+    ASSERT_EQ(window.game().state().lblInstructions, "Sorry no moves are possible, please roll again.");
+    EXPECT_EQ(QApplication::focusWidget(), roll);
+
+    heard.clear();
+    RollByKey(4, 1);  // the ball's own spot, not the offered one
+    EXPECT_EQ(QApplication::focusWidget(), board);
+    EXPECT_EQ(Focused(), ButtonOf(Spot("Top3")));
+    EXPECT_EQ(Said(ButtonOf(Spot("Top3")), QAccessible::Name), "Start circle 3, yellow ball here");
+    EXPECT_TRUE(focusHeard(ButtonOf(Spot("Top3"))));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), roll);
+}
+
+TEST_F(Announcements, TheFocusMarkShowsOnlyForTheKeyboardAndNeverChangesTheLookOtherwise) {
+    BoardCanvas* board = window.findChild<BoardCanvas*>("board");
+    seams.Force(2, 3);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdRoll"), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), board);
+    const QImage byMouse = board->grab().toImage();
+    board->clearFocus();
+    const QImage unfocused = board->grab().toImage();
+    EXPECT_EQ(byMouse, unfocused) << "a mouse player sees a focus mark";
+
+    board->setFocus();
+    Press(Qt::Key_Shift);  // any key: the player now uses the keyboard
+    const QImage byKeyboard = board->grab().toImage();
+    ASSERT_EQ(byKeyboard.size(), unfocused.size());
+    // The mark lies around Top2's box and nowhere else.
+    const QRect around = layout::SpotTargetBox(Spot("Top2")).px().toRect().adjusted(-3, -3, 3, 3);
+    const qreal ratio = byKeyboard.devicePixelRatio();
+    int marked = 0;
+    for (int y = 0; y < byKeyboard.height(); ++y) {
+        for (int x = 0; x < byKeyboard.width(); ++x) {
+            if (byKeyboard.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            ++marked;
+            ASSERT_TRUE(around.contains(QPoint(int(x / ratio), int(y / ratio)))) << "a mark at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(marked, 0) << "no focus mark for the keyboard player";
+}
+
+TEST(Dialogs, TheHelpAndClosingWindowsAreDialogsThatShowTheirText) {
+    InstallAccessibility();
+    HelpWindow help;
+    ScoreWindow scoring;
+    ExitWindow closing;
+    AboutWindow about;
+    for (QWidget* window : std::initializer_list<QWidget*>{&help, &scoring, &closing, &about}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Dialog) << window->objectName().toStdString();
+        QStringList texts;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (iface->child(i)->role() == QAccessible::StaticText) texts << iface->child(i)->text(QAccessible::Name);
+        EXPECT_FALSE(texts.isEmpty()) << window->objectName().toStdString() << " has no text to read";
+    }
+}
 
 } // namespace
 } // namespace marvolt::test
