@@ -194,9 +194,12 @@ public:
     QRect Box() const override { return layout::SquareIn(layout::kShape1).toRect(); }
 };
 
-// What the game says aloud: a notification whose name is the latest announcement.
-// Orca 43 speaks a notification each time it is shown, while name and description
-// changes reach it from Qt 6.4 without their text, so it says nothing of those.
+// What the game says aloud: a notification whose name is an announcement. Orca 43
+// speaks a notification each time it is shown, while name and description changes
+// reach it from Qt 6.4 without their text, so it says nothing of those. Orca drops a
+// queued showing event when a later one of the same object waits behind it, and it
+// reads the name when it gets to the event: the board takes turns among a few of
+// these, so quick announcements are all heard, each with its own text.
 class AnnouncerAccessible : public PaintedPart {
 public:
     using PaintedPart::PaintedPart;
@@ -277,13 +280,17 @@ public:
         }
     }
 
-    void Announce(const QString& text) { static_cast<AnnouncerAccessible*>(Painted(kAnnouncer))->Say(text); }
+    void Announce(const QString& text) {
+        nextAnnouncer_ = (nextAnnouncer_ + 1) % kAnnouncers;
+        static_cast<AnnouncerAccessible*>(Painted(kFirstAnnouncer + nextAnnouncer_))->Say(text);
+    }
 
 private:
     static constexpr int kCompass = 0;
     static constexpr int kFirstSpot = 1;
-    static constexpr int kAnnouncer = kFirstSpot + kSpots;
-    static constexpr int kPainted = kAnnouncer + 1;
+    static constexpr int kFirstAnnouncer = kFirstSpot + kSpots;
+    static constexpr int kAnnouncers = 4;
+    static constexpr int kPainted = kFirstAnnouncer + kAnnouncers;
 
     SpotId FocusedSpot() const {
         const BoardCanvas* canvas = Canvas();
@@ -296,7 +303,7 @@ private:
             parts_.reserve(kPainted);
             parts_.push_back(new CompassAccessible(self));
             for (SpotId spot = 0; spot < kSpots; ++spot) parts_.push_back(new SpotAccessible(self, spot));
-            parts_.push_back(new AnnouncerAccessible(self));
+            for (int i = 0; i < kAnnouncers; ++i) parts_.push_back(new AnnouncerAccessible(self));
             // Qt's cache owns them from here on; the ids hand them back when the board goes.
             for (PaintedPart* part : parts_) {
                 part->Remember();
@@ -310,6 +317,7 @@ private:
     mutable std::vector<PaintedPart*> parts_;
     mutable std::vector<QAccessible::Id> ids_;
     SpotId heardFocus_ = kNoSpot;
+    int nextAnnouncer_ = 0;
 };
 
 bool PaintedPart::isValid() const { return board_.isValid() && board_.game(); }

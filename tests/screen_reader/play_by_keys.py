@@ -21,7 +21,9 @@ import re
 import signal
 import subprocess
 import sys
+import threading
 import time
+import tty
 
 import pyatspi
 from gi.repository import GLib
@@ -204,6 +206,8 @@ def walk(accessible, depth):
 class Player:
     def __init__(self, program, work, orca_log, linger):
         self.work = work
+        self.orca_log = orca_log
+        self.orca_read = 0  # how far the player has listened to Orca's log
         self.linger = linger  # seconds a dialog stays open, so Orca can read it out
         self.children = []
         self.program_log = os.path.join(work, "program.log")
@@ -212,8 +216,8 @@ class Player:
         if orca_log:
             prefs = os.path.join(work, "orca")
             os.makedirs(prefs, exist_ok=True)
-            self.start(["orca", "-u", prefs, "--debug-file", orca_log], "orca.log")
-            time.sleep(4)  # Orca is ready when it has said "Screen reader on"
+            self.start(["orca", "-u", prefs, "--debug-file", self.line_by_line(orca_log)], "orca.log")
+            self.until_orca_says("Screen reader on.", "Orca did not start")
         self.ears = Ears()
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.game = self.start([program], "program.log", env)
@@ -223,6 +227,43 @@ class Player:
         self.board = None
         self.said = []  # (what the player did, what the game said)
         self.yellow_done = False  # the ball that moves: yellow until its bonus, then blue
+
+    @staticmethod
+    def line_by_line(path):
+        """A terminal for Orca's debug log, copied to `path` as it comes: Orca writes a
+        file in blocks, a terminal line by line, so the player hears Orca in time."""
+        master, slave = os.openpty()
+        tty.setraw(slave)
+
+        def copy():
+            with open(path, "wb") as log:
+                while True:
+                    try:
+                        data = os.read(master, 65536)
+                    except OSError:
+                        return
+                    if not data:
+                        return
+                    log.write(data)
+                    log.flush()
+        threading.Thread(target=copy, daemon=True).start()
+        return os.ttyname(slave)
+
+    def until_orca_says(self, text, what):
+        """Waits, as a listener does, until Orca has spoken `text`."""
+        wanted = ("SPEECH OUTPUT: '" + text).encode()
+        end = time.monotonic() + 20
+        while True:
+            if os.path.exists(self.orca_log):
+                with open(self.orca_log, "rb") as log:
+                    log.seek(self.orca_read)
+                    data = log.read()
+                found = data.find(wanted)
+                if found >= 0:
+                    self.orca_read += found + len(wanted)
+                    return
+            check(time.monotonic() < end, what)
+            time.sleep(0.05)
 
     def start(self, command, log, env=None):
         out = open(os.path.join(self.work, log), "wb")
@@ -278,6 +319,8 @@ class Player:
         subprocess.run(["xdotool", "key", XDOTOOL_KEYS.get(key, key)], check=True)
         said = self.ears.next_notification(since, "after " + what)
         self.said.append((what, said))
+        if self.orca_log:
+            self.until_orca_says("notification " + said, "Orca did not say %r (%s)" % (said, what))
         return said
 
     def expect_focus(self, role, name, what):
@@ -456,7 +499,8 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--orca")
     parser.add_argument("--speech")
-    parser.add_argument("--linger", action="store_true", help="keep dialogs open a while for Orca")
+    parser.add_argument("--linger", action="store_true",
+                        help="keep dialogs open a while, so Orca reads them out")
     args = parser.parse_args()
     player = None
     try:
