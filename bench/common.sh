@@ -42,28 +42,10 @@ build_all() {
     fi
 }
 
-# Xvfb on the first free display number from 100 on; sets DISPLAY.
-start_xvfb() {
-    local n
-    for n in $(seq 100 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$workdir/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local _
-        for _ in $(seq 200); do
-            if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.02
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=
-    done
-    echo "no free display for Xvfb" >&2
-    return 1
+# Xvfb on a free display; sets DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/common/xvfb.sh"
+start_bench_xvfb() {
+    start_xvfb "$workdir/xvfb.log" || { echo "no free display for Xvfb" >&2; return 1; }
 }
 
 # The same surroundings for every program measured.

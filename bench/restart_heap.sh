@@ -12,5 +12,5 @@ if ! { [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja; } >"$w
     cat "$workdir/build.log" >&2
     exit 1
 fi
-start_xvfb
+start_bench_xvfb
 "$build/bench/bench_restart_heap" "${RESTARTS:-1000}"

@@ -14,7 +14,7 @@ after=${AFTER:-1.2}   # seconds after Enter before the second reading
 roll_ms=800           # sixteen frames of 50 ms
 
 build_all
-start_xvfb
+start_bench_xvfb
 
 # A picture of the window, to see that the roll changed it.
 snapshot() { xwd -silent -id "$window" | md5sum; }

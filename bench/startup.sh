@@ -15,7 +15,7 @@ rss_at=${RSS_AT:-3}
 idle_seconds=${IDLE_SECONDS:-5}
 
 build_all
-start_xvfb
+start_bench_xvfb
 bare=$tools/bare_window
 
 # measure NAME PROGRAM: one run, its figures appended to $workdir/NAME.

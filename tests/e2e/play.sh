@@ -107,39 +107,8 @@ poll() {
 
 # ---- An X server of our own on a free display ----
 
-# Xvfb takes a display by its lock file, atomically: ours is up when the lock names it.
-xvfb_is_up() {
-  local holder
-  kill -0 "$xvfb_pid" 2>/dev/null || return 2
-  [ -S "/tmp/.X11-unix/X$1" ] || return 1
-  read -r holder <"/tmp/.X$1-lock" 2>/dev/null || return 1
-  [ "$holder" = "$xvfb_pid" ] || return 2
-  xdpyinfo -display ":$1" >/dev/null 2>&1
-}
-
-start_xvfb() {
-  local n status
-  for _ in $(seq 1 30); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 200); do  # 10 s
-      status=0
-      xvfb_is_up "$n" || status=$?
-      [ "$status" -eq 0 ] && { display=:$n; return 0; }
-      [ "$status" -eq 2 ] && break
-      sleep 0.05
-    done
-    # Another run took this display, or ours never came up: stop ours and try another.
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  return 1
-}
-
-start_xvfb || fail "no X server could be started (Xvfb's last words: $(tail -n 3 "$work/xvfb.log" 2>/dev/null))"
+source "$repo/tests/common/xvfb.sh"
+start_xvfb "$work/xvfb.log" || fail "no X server could be started (Xvfb's last words: $(tail -n 3 "$work/xvfb.log" 2>/dev/null))"
 export DISPLAY=$display
 echo "Xvfb on $DISPLAY"
 

@@ -508,8 +508,11 @@ def main():
         rolls, moves = player.play()
         player.stop()
         with open(player.program_log, errors="replace") as log:
-            noise = [line for line in log if "ALSA" in line]
-        check(not noise, "the game wrote to stderr: %r" % noise[:3])
+            output = log.read()
+        check("ALSA" not in output, "the game's bell wrote ALSA's errors to stderr")
+        # A termination signal ends the game with status 0, unless a sanitizer spoke.
+        check(player.game.returncode == 0, "the game ended with status %s:\n%s"
+              % (player.game.returncode, output[-3000:]))
         print("A whole game by keys: %d rolls, %d start choices and moves, %d notifications checked"
               % (rolls, moves, len(player.said)))
         if args.orca:

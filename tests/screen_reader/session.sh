@@ -29,7 +29,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-reader.XXXXXX")
-xvfb_pid=
 cleanup() {
   local status=$?
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
@@ -43,27 +42,8 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# An X server on a display no one holds; ours is up when its lock names it.
-display=
-for _ in $(seq 1 30); do
-  n=$((100 + RANDOM % 800))
-  { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-  Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
-    holder=
-    { read -r holder <"/tmp/.X$n-lock"; } 2>/dev/null || true
-    if [ "$holder" = "$xvfb_pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      display=:$n
-      break 2
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
-done
+source "$here/../common/xvfb.sh"
+start_xvfb "$work/xvfb.log" || true
 [ -n "$display" ] || { echo "session.sh: no X server could be started" >&2; exit 1; }
 
 # A home and runtime folder of the session's own, so no settings of the machine's
