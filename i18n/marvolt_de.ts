@@ -311,6 +311,18 @@ Würfle, um anzufangen.</translation>
         <source>Move the ball first.</source>
         <translation>Zieh zuerst die Kugel.</translation>
     </message>
+    <message>
+        <source>Expected final score %1</source>
+        <translation>Erwartete Endpunktzahl %1</translation>
+    </message>
+    <message>
+        <source>%1, expected %2</source>
+        <translation>%1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Am besten: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

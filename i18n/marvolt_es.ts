@@ -311,6 +311,18 @@ Empieza tirando los dados.</translation>
         <source>Move the ball first.</source>
         <translation>Primero mueve la bola.</translation>
     </message>
+    <message>
+        <source>Expected final score %1</source>
+        <translation>Puntuación final esperada %1</translation>
+    </message>
+    <message>
+        <source>%1, expected %2</source>
+        <translation>%1, esperado %2</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Mejor opción: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -456,7 +468,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
-        <translation>5. Con más de 10&#xa0;000 puntos ganas y entras en el Salón de la Fama de los Magos Marvolt. Más de 7500 puntos te ponen en el camino de la auténtica magia Marvolt, y más de 5000 son una buena puntuación para un aprendiz de mago.</translation>
+        <translation>5. Con más de 10.000 puntos ganas y entras en el Salón de la Fama de los Magos Marvolt. Más de 7500 puntos te ponen en el camino de la auténtica magia Marvolt, y más de 5000 son una buena puntuación para un aprendiz de mago.</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>

@@ -311,6 +311,18 @@ Commencez par lancer les dés.</translation>
         <source>Move the ball first.</source>
         <translation>Déplacez d&apos;abord la bille.</translation>
     </message>
+    <message>
+        <source>Expected final score %1</source>
+        <translation>Score final attendu %1</translation>
+    </message>
+    <message>
+        <source>%1, expected %2</source>
+        <translation>%1, attendu %2</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Meilleur choix&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -391,7 +403,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Hint: expected final score %1</source>
-        <translation>Indice : score final attendu %1</translation>
+        <translation>Indice&#xa0;: score final attendu %1</translation>
     </message>
 </context>
 <context>

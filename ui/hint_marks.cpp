@@ -9,6 +9,7 @@
 
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/spoken.h"
 
@@ -40,10 +41,7 @@ bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
 } // namespace
 
 QString FormatScore(double score) {
-    const long tens = std::lround(score / 10.0) * 10;
-    QString digits = QString::number(tens);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-    return digits;
+    return NumberLocale().toString(qlonglong(std::lround(score / 10.0) * 10));
 }
 
 QFont HintFont() { return DesignFont(6.75); }
@@ -186,17 +184,23 @@ void PaintHint(QPainter& painter, const hint::Hint& hint) {
 }
 
 QString HintSpeech(const hint::Hint& hint, const GameState& state) {
-    if (!hint.atChoice) return QStringLiteral("Expected final score %1").arg(FormatScore(hint.expected));
+    if (!hint.atChoice)
+        return QCoreApplication::translate("Spoken", "Expected final score %1").arg(FormatScore(hint.expected));
     const auto said = [&](const hint::ChoiceValue& choice) {
         QString text = SpotName(choice.spot);
         if (const Move* move = Board::Get().FindLink(state.positionSpot, choice.spot))
-            text += QStringLiteral(", ") + QLatin1String(KeyOf(move->direction).directionName);
-        return text + QStringLiteral(", expected ") + FormatScore(choice.expected);
+            text += QStringLiteral(", ") +
+                    QCoreApplication::translate("Spoken", KeyOf(move->direction).directionName);
+        return QCoreApplication::translate("Spoken", "%1, expected %2").arg(text, FormatScore(choice.expected));
     };
     QStringList parts;
-    for (const hint::ChoiceValue& choice : hint.choices)
-        if (choice.spot == hint.best) parts.prepend(QStringLiteral("Best: ") + said(choice));
-        else parts << said(choice);
+    for (const hint::ChoiceValue& choice : hint.choices) {
+        if (choice.spot == hint.best) {
+            parts.prepend(QCoreApplication::translate("Spoken", "Best: %1").arg(said(choice)));
+        } else {
+            parts << said(choice);
+        }
+    }
     return parts.join(QStringLiteral("; "));
 }
 

@@ -24,7 +24,8 @@ struct HintLabel {
     QString text;
 };
 
-// "7,130": a score rounded to tens, with a thousands comma.
+// "7,130": a score rounded to tens, grouped as the game's language writes numbers
+// ("7.130" in German).
 QString FormatScore(double score);
 
 QFont HintFont();

@@ -13,6 +13,12 @@ namespace {
 
 const QString kTranslations = QStringLiteral(":/i18n");
 
+// The language the game speaks now.
+QString& Speaking() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 // "de_AT.UTF-8@euro" -> "de"; "C.UTF-8" -> "c".
 QString LanguageCode(const QString& locale) {
     qsizetype end = 0;
@@ -66,6 +72,7 @@ bool UseLanguage(const QString& language) {
         if (translator) QCoreApplication::removeTranslator(translator);
         delete translator.data();
     }
+    Speaking() = QStringLiteral("en");
     if (language == QLatin1String("en")) return true;
     const std::array<QString, 2> files = {
         kTranslations + QStringLiteral("/marvolt_") + language + QStringLiteral(".qm"),
@@ -81,7 +88,13 @@ bool UseLanguage(const QString& language) {
         QCoreApplication::installTranslator(translator);
         installed[i] = translator;
     }
+    Speaking() = language;
     return true;
+}
+
+QLocale NumberLocale() {
+    return Speaking() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                             : QLocale(Speaking());
 }
 
 void UseDesktopLanguage() { UseLanguage(ChooseLanguage(DesktopLanguages())); }

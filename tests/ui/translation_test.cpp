@@ -27,6 +27,7 @@
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/hint_marks.h"
 #include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
@@ -227,6 +228,17 @@ TEST_P(FitInLanguage, EveryWindowTextFitsItsBox) {
     ExpectControlsFit(*main.centralWidget());
 }
 
+// The hint's line at the foot of the left half, with the widest score a game reaches.
+TEST_P(FitInLanguage, TheHintLineFitsItsBox) {
+    hint::Hint hint;
+    hint.expected = 11700;
+    const QString line = HintSummary(hint);
+    const QFontMetrics metrics(DesignFont(8.25));
+    const QRectF box = HintSummaryBox();
+    EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+    EXPECT_LE(metrics.height(), box.height());
+}
+
 TEST_P(FitInLanguage, EveryMessageOfTheRulesFitsItsLineWithItsWidestNumbers) {
     test::ForcedSeams seams;
     DiceWindow window(&seams);
@@ -299,6 +311,7 @@ struct SpokenCase {
     QString refusal;    // a click on start circle 1 then
     QString offered;    // Dot0 after Top3 and a roll of 4 and 1
     QString compass;    // the compass then
+    QString score;      // a hint's expected score of 7130
 };
 
 void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.code; }
@@ -320,6 +333,7 @@ TEST_P(SpokenInLanguage, AScreenReaderHearsTheGameInTheLanguage) {
     game.RollDiceWithFaces(4, 1);
     EXPECT_EQ(SpotLabel(game, Board::Get().FindSpot("Dot0")), c.offered);
     EXPECT_EQ(CompassState(game), c.compass);
+    EXPECT_EQ(FormatScore(7134), c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,22 +343,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die 1 shows 3, die 2 shows 5, total 8. Now select a starting point for the yellow ball. "
                    "Offered: Start circle 3, key 3; Start circle 5, key 5.",
                    "No die shows 1.", "Dot 0, offered, south-east, Page Down",
-                   "permits north, north-east, north-west, south and south-east"},
+                   "permits north, north-east, north-west, south and south-east", "7,130"},
         SpokenCase{"de",
                    "Würfel 1 zeigt 3, Würfel 2 zeigt 5, Summe 8. Wähle jetzt einen Startpunkt für die gelbe "
                    "Kugel. Angeboten: Startkreis 3, Taste 3; Startkreis 5, Taste 5.",
                    "Kein Würfel zeigt 1.", "Punkt 0, angeboten, Südosten, Bild ab",
-                   "erlaubt Norden, Nordosten, Nordwesten, Süden und Südosten"},
+                   "erlaubt Norden, Nordosten, Nordwesten, Süden und Südosten", "7.130"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
                    "la bille jaune. Proposés : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
-                   "permet nord, nord-est, nord-ouest, sud et sud-est"},
+                   "permet nord, nord-est, nord-ouest, sud et sud-est", "7\u202f130"},
         SpokenCase{"es",
                    "El dado 1 muestra 3, el dado 2 muestra 5, total 8. Ahora elige un punto de salida para la "
                    "bola amarilla. Disponibles: Círculo de salida 3, tecla 3; Círculo de salida 5, tecla 5.",
                    "Ningún dado muestra 1.", "Punto 0, disponible, sureste, Av Pág",
-                   "permite norte, noreste, noroeste, sur y sureste"}),
+                   "permite norte, noreste, noroeste, sur y sureste", "7130"}),
     [](const auto& info) { return std::string(info.param.code); });
 
 // ================================================================ the rules' messages
