@@ -157,7 +157,6 @@ public:
         state.focused = canvas() && canvas()->hasFocus() && canvas()->focusSpot() == spot_;
         return state;
     }
-    SpotId spot() const { return spot_; }
     QRect Box() const override { return layout::SpotTargetBox(spot_).px().toRect(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
