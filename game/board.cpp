@@ -44,7 +44,7 @@ bool ParseNumber(std::string_view digits, int& out) {
 }
 
 // The path line of the link between two touching cells, the upper (or left) one first.
-int PathLineBetween(int r1, int c1, int r2, int c2) {
+constexpr int PathLineBetween(int r1, int c1, int r2, int c2) {
     if (r1 == r2) return FlatLine({LineArray::Across, 5 * (r1 - 1) + std::min(c1, c2)});
     if (r2 < r1) { std::swap(r1, r2); std::swap(c1, c2); }
     if (c1 == c2) return FlatLine({LineArray::Array, 6 * r1 + c1});
@@ -53,7 +53,7 @@ int PathLineBetween(int r1, int c1, int r2, int c2) {
 }
 
 // Whether a ball may pass from one cell into a touching one.
-bool Passable(int fromRow, int toRow) {
+constexpr bool Passable(int fromRow, int toRow) {
     if (toRow == 0) return false;                      // nothing leads into a top circle
     if (fromRow == kRows - 1) return false;            // nothing leads out of a bottom spot
     if (fromRow == 0 || toRow == kRows - 1) return toRow == fromRow + 1;  // one way, downward
@@ -80,12 +80,11 @@ Palette FreeColour(SpotKind kind) {
     return kind == SpotKind::Dot ? Palette::Black : Palette::LightGrey;
 }
 
-const Board& Board::Get() {
-    static const Board board;
-    return board;
-}
-
-Board::Board() {
+constexpr Board::Board() {
+    // Dots are numbered row by row, left to right, skipping the scoring spots; the
+    // spots of a section likewise, from 1. The tests hold every name to its number.
+    int dots = 0;
+    std::array<int, kSections> inSection{};
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             Spot& s = spots_[SpotAt(r, c)];
@@ -103,13 +102,13 @@ Board::Board() {
                 s.points = kBottomPoints[c];
             } else if (s.name.starts_with("Dot")) {
                 s.kind = SpotKind::Dot;
-                ParseNumber(s.name.substr(3), s.number);
+                s.number = dots++;
                 dotSpot_[s.number] = SpotAt(r, c);
             } else {
                 s.kind = SpotKind::Scoring;
                 for (int i = 0; i < kSections; ++i)
                     if (s.name.starts_with(kSectionInfo[i].name)) s.section = static_cast<Section>(i);
-                ParseNumber(s.name.substr(5), s.number);
+                s.number = ++inSection[static_cast<int>(s.section)];
                 sectionSpot_[static_cast<int>(s.section)][s.number - 1] = SpotAt(r, c);
             }
         }
@@ -130,6 +129,12 @@ Board::Board() {
         }
     }
     firstMove_[kSpots] = m;
+}
+
+const Board& Board::Get() {
+    // Built by the compiler: reading it costs no test of whether it is built yet.
+    static constexpr Board board;
+    return board;
 }
 
 SpotId Board::FindSpot(std::string_view name) const {

@@ -106,7 +106,7 @@ public:
     const std::array<Move, kLinks>& links() const { return links_; }
 
 private:
-    Board();
+    constexpr Board();
     std::array<Spot, kSpots> spots_{};
     std::array<Move, kMoves> moves_{};
     std::array<int, kSpots + 1> firstMove_{};  // moves of spot s: [firstMove_[s], firstMove_[s+1])
