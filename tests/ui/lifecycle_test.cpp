@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/game_test_access.h"
+#include "common/state_diff.h"
 #include "game/forced_seams.h"
 #include "ui/about_window.h"
 #include "ui/app.h"
@@ -112,20 +113,6 @@ void ExpectLoadState(DiceWindow* window) {
         const QPoint centre = layout::SpotCircleBox(s).px().center().toPoint();
         EXPECT_EQ(shot.pixelColor(centre), QColor(free.r, free.g, free.b));
     }
-}
-
-// The player's state of a game, to tell whether anything touched it.
-struct Snapshot {
-    std::string position, score, instructions;
-    std::array<Palette, kSpots> colours;
-    int lines;
-    bool rollEnabled;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot SnapshotOf(const GameState& g) {
-    return {g.strPosition, g.txtScore, g.lblInstructions, g.spotColour, VisiblePathLines(g),
-            g.cmdRollEnabled};
 }
 
 class LifecycleTest : public ::testing::Test {
@@ -370,7 +357,7 @@ TEST_P(LifecycleHelpTest, OpensOnceAndComesToTheFront) {
 // Its Play only closes it: the game goes on untouched, and the next show is a fresh window.
 TEST_P(LifecycleHelpTest, PlayClosesItAndLeavesTheGameAlone) {
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheGame());
-    const Snapshot before = SnapshotOf(Main()->game().state());
+    const GameState before = Main()->game().state();
     DiceWindow* main = Main();
     Menu(main, GetParam().menu)->trigger();
     QPointer<QWidget> window = Window();
@@ -382,7 +369,7 @@ TEST_P(LifecycleHelpTest, PlayClosesItAndLeavesTheGameAlone) {
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(Main(), main);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(SnapshotOf(main->game().state()), before);
+    EXPECT_EQ(FirstDifference(before, main->game().state()), "");
     EXPECT_EQ(app_.closingWindow(), nullptr);
 
     Menu(main, GetParam().menu)->trigger();
