@@ -11,7 +11,8 @@ spots against where they lie on the screen, and that the notification a screen
 reader speaks from carries the dice, the spot, the points and the messages. On the
 way it presses keys that the game refuses and checks the reason it gives, opens How
 to Play and checks it is a dialog with its text, and presses About's menu item
-through AT-SPI, which must answer before About is closed.
+through AT-SPI, which must answer before About is closed. At the end it answers No,
+finds the closing window as a dialog with its text, and leaves through its Exit.
 
 Usage: play_by_keys.py PROGRAM --work DIR [--orca LOG] [--speech OUT] [--linger]
 """
@@ -490,7 +491,33 @@ class Player:
             self.yellow_done |= "Bonus score for Yellow Ball" in said
             if window.enabled("Yes"):
                 break
+        self.leave()
         return rolls, moves
+
+    def leave(self):
+        """No to "Play Again?": the closing window is a dialog with its text, read out
+        as it opens; its Exit ends the game."""
+        app = self.frame.parent
+        subprocess.run(["xdotool", "key", "alt+n"], check=True)
+        closing = None
+        end = time.monotonic() + 10
+        while closing is None:
+            check(time.monotonic() < end, "No opened no closing window")
+            Ears.pump(0.1)
+            closing = next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG
+                            and w.name == TITLE), None)
+        texts = [c.name for c in closing if c is not None and c.getRole() == pyatspi.ROLE_LABEL]
+        check(any(TITLE in t for t in texts), "the closing window says %r" % texts)
+        if self.orca_log:
+            self.until_orca_says(TITLE + " dialog " + texts[0].split("\n")[0][:40],
+                                 "Orca did not read the closing window")
+        exit_button = next(c for c in closing if c is not None and c.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                           and c.name == "Exit")
+        exit_button.queryAction().doAction(0)
+        try:
+            self.game.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("Exit in the closing window did not end the game")
 
 
 def main():
@@ -510,7 +537,7 @@ def main():
         with open(player.program_log, errors="replace") as log:
             output = log.read()
         check("ALSA" not in output, "the game's bell wrote ALSA's errors to stderr")
-        # A termination signal ends the game with status 0, unless a sanitizer spoke.
+        # Exit ends the game with status 0, unless a sanitizer spoke.
         check(player.game.returncode == 0, "the game ended with status %s:\n%s"
               % (player.game.returncode, output[-3000:]))
         print("A whole game by keys: %d rolls, %d start choices and moves, %d notifications checked"
