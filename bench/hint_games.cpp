@@ -37,8 +37,13 @@ int main(int argc, char** argv) {
     std::uint64_t first = 0;
     std::string players = "rgh", scoresFile;
     hint::Budget budget = hint::ShippedBudget(1);
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
+        if (i + 1 == argc || flag == "--help") {
+            std::fprintf(stderr, "usage: hint_games [--games N] [--first G] [--jobs J] [--rollouts R | --ms T]"
+                                 " [--players rgh] [--scores FILE]\n");
+            return 2;
+        }
         const char* value = argv[i + 1];
         if (flag == "--games") games = std::atoi(value);
         else if (flag == "--first") first = std::strtoull(value, nullptr, 10);
