@@ -67,13 +67,15 @@ int main(int argc, char** argv) {
     for (const char code : players) {
         const Player player = code == 'r' ? Player::Random : code == 'g' ? Player::Greedy : Player::Hint;
         std::vector<int> result(games);
-        std::atomic<int> next{0}, outOfTime{0};
+        std::atomic<int> next{0}, hints{0}, outOfTime{0};
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> workers;
         for (int j = 0; j < jobs; ++j)
             workers.emplace_back([&] {
-                int late = 0;
-                for (int g; (g = next.fetch_add(1)) < games;) result[g] = PlayGame(player, first + g, budget, nullptr, &late);
+                int asked = 0, late = 0;
+                for (int g; (g = next.fetch_add(1)) < games;)
+                    result[g] = PlayGame(player, first + g, budget, nullptr, &asked, &late);
+                hints += asked;
                 outOfTime += late;
             });
         for (auto& w : workers) w.join();
@@ -82,7 +84,9 @@ int main(int argc, char** argv) {
         for (const int s : result) sum += s;
         std::printf("%-7s %7.0f %7.0f %7.0f %7.0f %9.1f\n", NameOf(player), sum / games, Percentile(result, 0.5),
                     Percentile(result, 0.1), Percentile(result, 0.9), seconds);
-        if (player == Player::Hint) std::printf("        hints cut short by the time budget: %d\n", outOfTime.load());
+        if (player == Player::Hint)
+            std::printf("        %d hints (with more than one choice), %d of them cut short by the time budget\n",
+                        hints.load(), outOfTime.load());
         std::fflush(stdout);
         for (int g = 0; g < games && scores; ++g) scores << NameOf(player) << ',' << first + g << ',' << result[g] << '\n';
     }

@@ -39,9 +39,10 @@ inline int PointsNow(const GameState& state, SpotId spot) {
 
 // Plays game `seed` to its end and returns its final score. `positions`, when given,
 // collects the state before every roll and every click that has more than one choice.
-// `outOfTime`, when given, counts the hints that the time budget cut short.
+// `hints` and `outOfTime`, when given, count the hints asked for and those that the
+// time budget cut short.
 inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budget,
-                    std::vector<GameState>* positions = nullptr, int* outOfTime = nullptr) {
+                    std::vector<GameState>* positions = nullptr, int* hints = nullptr, int* outOfTime = nullptr) {
     std::mt19937_64 dice(seed), clicks(seed ^ 0xC2B2AE3D27D4EB4Full);
     QuietSeams seams;
     Game game(seams);
@@ -66,6 +67,7 @@ inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budge
         } else if (player == Player::Hint && choices.size() > 1) {
             const hint::Hint h = *hint::Search(hint::CompactGame::From(game.state()), budget);
             pick = h.best;
+            if (hints) ++*hints;
             if (outOfTime) *outOfTime += h.outOfTime;
         }
         game.ClickTarget(pick);
