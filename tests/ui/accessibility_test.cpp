@@ -559,20 +559,33 @@ TEST_F(Announcements, TheFocusMarkShowsOnlyForTheKeyboardAndNeverChangesTheLookO
     ASSERT_EQ(QApplication::focusWidget(), board);
     const QImage byMouse = board->grab().toImage();
     board->clearFocus();
-    const QImage unfocused = board->grab().toImage();
-    EXPECT_EQ(byMouse, unfocused) << "a mouse player sees a focus mark";
+    EXPECT_EQ(board->grab().toImage(), byMouse) << "a mouse player sees a focus mark";
 
+    // The start by the mouse gives Roll the focus back, which a mouse player does not see.
+    QTest::mouseClick(board, Qt::LeftButton, {}, layout::SpotTargetBox(Spot("Top2")).px().toRect().center());
+    ASSERT_EQ(window.game().state().strPosition, "Top2");
+    QWidget* roll = window.findChild<QPushButton*>("cmdRoll");
+    ASSERT_EQ(QApplication::focusWidget(), roll);
+    const QImage rollFocused = window.grab().toImage();
+    roll->clearFocus();
+    EXPECT_EQ(window.grab().toImage(), rollFocused) << "Roll's focus shows to a mouse player";
+
+    seams.Force(4, 1);
+    QTest::mouseClick(roll, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), board);
+
+    const QImage markless = board->grab().toImage();
     board->setFocus();
     Press(Qt::Key_Shift);  // any key: the player now uses the keyboard
     const QImage byKeyboard = board->grab().toImage();
-    ASSERT_EQ(byKeyboard.size(), unfocused.size());
-    // The mark lies around Top2's box and nowhere else.
+    ASSERT_EQ(byKeyboard.size(), markless.size());
+    // The mark lies around the ball's box and nowhere else.
     const QRect around = layout::SpotTargetBox(Spot("Top2")).px().toRect().adjusted(-3, -3, 3, 3);
     const qreal ratio = byKeyboard.devicePixelRatio();
     int marked = 0;
     for (int y = 0; y < byKeyboard.height(); ++y) {
         for (int x = 0; x < byKeyboard.width(); ++x) {
-            if (byKeyboard.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            if (byKeyboard.pixel(x, y) == markless.pixel(x, y)) continue;
             ++marked;
             ASSERT_TRUE(around.contains(QPoint(int(x / ratio), int(y / ratio)))) << "a mark at " << x << "," << y;
         }
