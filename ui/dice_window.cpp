@@ -293,7 +293,9 @@ void DiceWindow::PaintFrame() {
 }
 
 void DiceWindow::Roll() {
-    if (rolling_ || !game_->state().cmdRollEnabled) return;
+    // A closed window is deleted at the event loop's next turn, which the roll's own
+    // flush below would be: a click still queued for it rolls nothing.
+    if (rolling_ || closingForGood_ || !game_->state().cmdRollEnabled) return;
     // The roll blocks for its sixteen frames. Input the window system queues meanwhile
     // is swallowed by the filter, also in the flush at the end, so it is never handled.
     DropHint();

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <ostream>
@@ -228,6 +229,25 @@ protected:
         FlushDeletes();
     }
 };
+
+// A closed main window lingers until the event loop next turns; a click the window
+// system had queued for it before it went (the second click of a double click on Exit
+// in the Game menu, say) must not roll its dice: the roll's flush of pending events
+// would delete the window under the roll (found by the monkey under AddressSanitizer).
+TEST_P(LifecycleRouteTest, AClosedMainWindowTakesNoRoll) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    QPointer<DiceWindow> old = Main();
+    QWindow* handle = old->windowHandle();
+    const QPoint roll = Control(old, "cmdRoll")->mapTo(old, QPoint(10, 10));
+    GetParam().leave(old);
+    ASSERT_FALSE(old.isNull());
+    ASSERT_FALSE(old->isVisible());
+    const int reseeds = world_.reseeds;
+    QTest::mouseClick(handle, Qt::LeftButton, {}, roll);
+    EXPECT_EQ(world_.reseeds, reseeds) << "the closed window rolled its dice";
+    FlushDeletes();
+    EXPECT_TRUE(old.isNull());
+}
 
 // Restart and Yes give a new window straight away; Exit, No and the close box go through
 // the closing window, whose Play gives a new window. Never the old game.
