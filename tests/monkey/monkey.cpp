@@ -1,0 +1,818 @@
+#include "monkey/monkey.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include "common/invariants.h"
+#include "game/forced_seams.h"
+#include "common/state_diff.h"
+#include "game/play_helpers.h"
+#include "ui/about_window.h"
+#include "ui/app.h"
+#include "ui/dice_window.h"
+#include "ui/exit_window.h"
+#include "ui/help_window.h"
+#include "ui/layout.h"
+#include "ui/score_window.h"
+
+namespace marvolt::test {
+namespace {
+
+QRgb RgbValue(Palette p) {
+    const Rgb c = RgbOf(p);
+    return qRgb(c.r, c.g, c.b);
+}
+const QRgb kYellow = RgbValue(Palette::Yellow);
+const QRgb kBlue = RgbValue(Palette::LightBlue);
+
+// ---------------------------------------------------------------- the board's pixels
+
+// Where a grab of the main window's client area shows each spot's colour and each
+// path line, worked out once from the layout tables: for a spot, a pixel well inside
+// its circle that no path line crosses; for a line, a few of its pixels that no other
+// line and no circle covers. The lines are drawn here as the board draws them,
+// a pixel wide and aliased, from the same table.
+struct BoardProbes {
+    QSize size;
+    std::array<QPoint, kSpots> spots{};
+    std::array<std::vector<QPoint>, kPathLines> lines;
+    QRect score;  // inside the score box's frame, in the score box
+    QRect reach;  // every pixel above lies in here
+    std::string problem;  // the layout leaves something unreadable
+};
+
+const BoardProbes& Probes() {
+    static const BoardProbes probes = [] {
+        BoardProbes p;
+        p.size = layout::kWindow.px().toRect().size();
+        const int w = p.size.width(), h = p.size.height();
+        std::vector<std::uint8_t> lineCover(w * h, 0);
+        std::vector<bool> circle(w * h, false);
+        std::array<std::vector<QPoint>, kPathLines> pixels;
+        for (int l = 0; l < kPathLines; ++l) {
+            const QLineF line = layout::PathLineEnds(l).px().translated(0.5, 0.5);
+            const QRect near = QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+            QImage image(p.size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            {
+                QPainter painter(&image);
+                painter.setPen(QPen(Qt::white, 1));
+                painter.drawLine(line);
+            }
+            for (int y = std::max(0, near.top()); y <= std::min(h - 1, near.bottom()); ++y)
+                for (int x = std::max(0, near.left()); x <= std::min(w - 1, near.right()); ++x)
+                    if (image.pixel(x, y) == qRgb(255, 255, 255)) {
+                        pixels[l].push_back({x, y});
+                        ++lineCover[y * w + x];
+                    }
+        }
+        for (SpotId id = 0; id < kSpots; ++id) {
+            const QRect box = layout::CircleIn(layout::SpotCircleBox(id)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            for (int y = std::max(0, box.top()); y <= std::min(h - 1, box.bottom()); ++y)
+                for (int x = std::max(0, box.left()); x <= std::min(w - 1, box.right()); ++x) circle[y * w + x] = true;
+        }
+        for (int l = 0; l < kPathLines; ++l) {
+            std::vector<QPoint> own;
+            for (const QPoint& px : pixels[l])
+                if (lineCover[px.y() * w + px.x()] == 1 && !circle[px.y() * w + px.x()]) own.push_back(px);
+            if (own.empty()) {
+                p.problem += "path line " + std::to_string(l) + " has no pixel of its own\n";
+                continue;
+            }
+            for (const std::size_t i : {own.size() / 4, own.size() / 2, own.size() * 3 / 4})
+                if (p.lines[l].empty() || p.lines[l].back() != own[i]) p.lines[l].push_back(own[i]);
+        }
+        for (SpotId id = 0; id < kSpots; ++id) {
+            const QRectF c = layout::CircleIn(layout::SpotCircleBox(id));
+            const double reach = c.width() / 2 - 2.5;  // clear of the antialiased border
+            std::optional<QPoint> found;
+            for (double r = 0; r <= reach && !found; r += 1)
+                for (const QPointF d : {QPointF(0, 0), QPointF(r, 0), QPointF(-r, 0), QPointF(0, r), QPointF(0, -r)}) {
+                    const QPoint px = (c.center() + d - QPointF(0.5, 0.5)).toPoint();
+                    if (!lineCover[px.y() * w + px.x()]) {
+                        found = px;
+                        break;
+                    }
+                }
+            if (found) p.spots[id] = *found;
+            else p.problem += std::string(Board::Get().spot(id).name) + " has no clear pixel\n";
+        }
+        for (const QPoint& px : p.spots) p.reach |= QRect(px, QSize(1, 1));
+        for (const auto& line : p.lines)
+            for (const QPoint& px : line) p.reach |= QRect(px, QSize(1, 1));
+        p.score = QRect(QPoint(0, 0), layout::WidgetBox("txtScore")->px().toRect().size()).adjusted(3, 3, -3, -3);
+        return p;
+    }();
+    return probes;
+}
+
+// The score box's pixels belong to its text: the same text always shows the same
+// pixels, and two texts never show the same ones.
+class ScorePictures {
+public:
+    std::string Check(const QImage& box, const std::string& text) {
+        const QRect& r = Probes().score;
+        std::size_t hash = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            hash = qHashBits(box.constScanLine(y) + r.left() * 4, r.width() * 4, hash);
+        const auto byText = textToPicture_.find(text);
+        if (byText != textToPicture_.end() && byText->second != hash)
+            return "the score box shows other pixels for \"" + text + "\" than before";
+        const auto byPicture = pictureToText_.find(hash);
+        if (byPicture != pictureToText_.end() && byPicture->second != text)
+            return "the score box shows \"" + byPicture->second + "\" where the score is \"" + text + "\"";
+        textToPicture_.emplace(text, hash);
+        pictureToText_.emplace(hash, text);
+        return {};
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> textToPicture_;
+    std::unordered_map<std::size_t, std::string> pictureToText_;
+};
+
+// `shot` is the board from the top-left corner of the probes' reach, `scoreBox` the score box.
+std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const GameState& s, ScorePictures& scores) {
+    const BoardProbes& p = Probes();
+    if (!p.problem.empty()) return p.problem;
+    std::string out;
+    const Board& board = Board::Get();
+    const QPoint origin = p.reach.topLeft();
+    for (SpotId id = 0; id < kSpots; ++id) {
+        if (shot.pixel(p.spots[id] - origin) != RgbValue(s.spotColour[id]))
+            out += std::string(board.spot(id).name) + " shows another colour than palette " +
+                   std::to_string(int(s.spotColour[id])) + "\n";
+    }
+    for (int l = 0; l < kPathLines; ++l) {
+        const PathLineState& line = s.pathLines[l];
+        for (const QPoint& px : p.lines[l]) {
+            const QRgb shown = shot.pixel(px - origin);
+            if (line.visible ? shown != RgbValue(line.colour) : shown == kYellow || shown == kBlue) {
+                out += "path line " + std::to_string(l) + (line.visible ? " not shown in its colour\n" : " shown though hidden\n");
+                break;
+            }
+        }
+    }
+    const std::string score = scores.Check(scoreBox, s.txtScore);
+    if (!score.empty()) out += score + "\n";
+    return out;
+}
+
+// ---------------------------------------------------------------- the world
+
+// Seeded dice, an instant clock, and a hook into every pause of the dice.
+class MonkeySeams : public ForcedSeams {
+public:
+    explicit MonkeySeams(std::uint32_t seed) : dice_(seed) {}
+    float NextRandom() override {
+        ++randoms;
+        return static_cast<float>(dice_() >> 8) * (1.0f / 16777216.0f);
+    }
+    void Sleep(double seconds) override {
+        ForcedSeams::Sleep(seconds);
+        if (onSleep) onSleep();
+    }
+    long long Rolls() const { return randoms / 16; }
+
+    long long randoms = 0;
+    std::function<void()> onSleep;
+
+private:
+    std::mt19937 dice_;
+};
+
+// ---------------------------------------------------------------- the monkey
+
+template <typename W>
+std::vector<W*> Alive() {
+    std::vector<W*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<W*>(w)) found.push_back(window);
+    return found;
+}
+
+// The open windows in an order that follows from what they are, not from where they
+// lie in memory, so that a seed picks the same window every time.
+std::vector<QWidget*> OpenWindows() {
+    std::vector<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle()) open.push_back(w);
+    std::sort(open.begin(), open.end(), [](QWidget* a, QWidget* b) {
+        const int byName = a->objectName().compare(b->objectName());
+        return byName != 0 ? byName < 0
+                           : std::strcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+    });
+    return open;
+}
+
+// The keys of the game's keyboard map, as the player types them.
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const std::vector<KeyPress> kMapKeys = [] {
+    std::vector<KeyPress> keys;
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_Up, Qt::Key_Down,
+                      Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F1})
+        keys.push_back({k, Qt::NoModifier});
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9,
+                      Qt::Key_Enter})
+        keys.push_back({k, Qt::KeypadModifier});
+    return keys;
+}();
+// Everything else a player may hit: the access keys of the menus and buttons, and keys
+// that mean nothing to the game.
+const std::vector<KeyPress> kOtherKeys = [] {
+    std::vector<KeyPress> keys;
+    for (Qt::Key k : {Qt::Key_G, Qt::Key_H, Qt::Key_R, Qt::Key_X, Qt::Key_P, Qt::Key_S, Qt::Key_A, Qt::Key_Y,
+                      Qt::Key_N, Qt::Key_O})
+        keys.push_back({k, Qt::AltModifier});
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Alt, Qt::Key_F10, Qt::Key_Delete,
+                      Qt::Key_Q, Qt::Key_0, Qt::Key_7, Qt::Key_9, Qt::Key_R, Qt::Key_Y, Qt::Key_Menu})
+        keys.push_back({k, Qt::NoModifier});
+    keys.push_back({Qt::Key_F4, Qt::AltModifier});
+    keys.push_back({Qt::Key_Up, Qt::ShiftModifier});
+    keys.push_back({Qt::Key_1, Qt::ControlModifier});
+    return keys;
+}();
+
+// The menu commands by how often the monkey picks them: leaving a game is rarer than
+// looking at the help, so that many games get to their end.
+struct MenuCommand {
+    const char* name;
+    double weight;
+};
+constexpr MenuCommand kMenuCommands[] = {
+    {"mnuHelpHowto", 3}, {"mnuHelpScore", 3}, {"mnuHelpAbout", 2}, {"mnuGameRestart", 0.5}, {"mnuGameExit", 0.5},
+};
+
+enum class Kind { ClickSpot, ClickButton, ClickAnywhere, DoubleClick, Drag, MapKey, OtherKey, Menu, Close, RollBurst };
+constexpr double kWeights[] = {30, 10, 8, 3, 1, 22, 3, 1.5, 0.4, 10};
+// Just after "Game over" the player is quick: spots, buttons and keys.
+constexpr double kOverWeights[] = {30, 25, 5, 10, 0, 25, 5, 0, 0, 0};
+
+// The key that moves the ball by a row and column step, or picks a top circle.
+Qt::Key KeyFor(int rowStep, int columnStep) {
+    struct Step { int row, column; Qt::Key key; };
+    static constexpr Step kSteps[] = {
+        {-1, 0, Qt::Key_Up},    {1, 0, Qt::Key_Down},  {0, -1, Qt::Key_Left},    {0, 1, Qt::Key_Right},
+        {-1, -1, Qt::Key_Home}, {-1, 1, Qt::Key_PageUp}, {1, -1, Qt::Key_End}, {1, 1, Qt::Key_PageDown},
+    };
+    for (const Step& s : kSteps)
+        if (s.row == rowStep && s.column == columnStep) return s.key;
+    return Qt::Key_unknown;
+}
+
+class Monkey : public QObject {
+public:
+    Monkey(std::uint32_t seed, long long events, MonkeyCounts& counts)
+        : seed_(seed), budget_(events), counts_(counts), rng_(seed), seams_(seed ^ 0x9e3779b9u) {
+        seams_.onSleep = [this] { DuringRoll(); };
+        pump_.setSingleShot(true);
+        pump_.setInterval(0);
+        connect(&pump_, &QTimer::timeout, this, [this] { Pump(); });
+    }
+    ~Monkey() override { EndProgram(); }
+
+    std::string Run() {
+        StartProgram();
+        while (failure_.empty() && done_ < budget_) {
+            Step();
+            if (exited_ && failure_.empty()) {
+                EndProgram();
+                StartProgram();
+            }
+        }
+        return failure_;
+    }
+
+private:
+    // ---- The program's life
+
+    void StartProgram() {
+        exited_ = false;
+        app_ = std::make_unique<App>(&seams_);
+        connect(app_.get(), &App::exitProgram, this, [this] { exited_ = true; });
+        app_->Start();
+        ++counts_.lives;
+        Settle();
+        Snapshot none;
+        none.rolls = seams_.Rolls();
+        Check(none);
+    }
+
+    void EndProgram() {
+        app_.reset();
+        Settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) Fail("still open after Exit: " + w->objectName().toStdString());
+    }
+
+    void Settle() {
+        // An access key clicks its button a moment later; the monkey waits for that.
+        for (int i = 0; i < 50 && AnyButtonDown(); ++i) QTest::qWait(5);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static bool AnyButtonDown() {
+        for (QWidget* w : OpenWindows())
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isDown()) return true;
+        return false;
+    }
+
+    // ---- One event and its checks
+
+    struct Snapshot {
+        QPointer<DiceWindow> window;
+        GameState state;
+        long long rolls = 0;
+    };
+
+    Snapshot Take() const {
+        Snapshot s;
+        s.window = app_ ? app_->mainWindow() : nullptr;
+        if (s.window) s.state = s.window->game().state();
+        s.rolls = seams_.Rolls();
+        return s;
+    }
+
+    void Step() {
+        ++done_;
+        ++counts_.events;
+        const Snapshot before = Take();
+        // Should the event open the modal About, the monkey goes on inside its loop.
+        if (!pump_.isActive()) pump_.start();
+        Throw();
+        Settle();
+        Check(before);
+    }
+
+    void Pump() {
+        // Once for each modal window: the events inside its loop run from here.
+        QWidget* opened = QApplication::activeModalWidget();
+        if (!opened || opened == pumpingFor_) return;
+        const QPointer<QWidget> outer = pumpingFor_;
+        pumpingFor_ = opened;
+        ++counts_.abouts;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (failure_.empty() && done_ < budget_) {
+                Step();
+            } else {
+                // Out of events: OK lets the stack of loops unwind.
+                QPushButton* ok = modal->findChild<QPushButton*>("cmdOK");
+                if (!ok) {
+                    Fail("a modal window without OK: " + modal->objectName().toStdString());
+                    modal->hide();
+                    break;
+                }
+                ok->click();
+            }
+        }
+        pumpingFor_ = outer;
+    }
+
+    void Check(const Snapshot& before) {
+        if (!failure_.empty()) return;
+        ExpectWindowsOnce<DiceWindow>("main window");
+        ExpectWindowsOnce<HelpWindow>("How to Play window");
+        ExpectWindowsOnce<ScoreWindow>("Scoring window");
+        ExpectWindowsOnce<ExitWindow>("closing window");
+        ExpectWindowsOnce<AboutWindow>("About window");
+        if (!exited_) {
+            const bool main = app_->mainWindow() && app_->mainWindow()->isVisible();
+            const bool closing = app_->closingWindow() && app_->closingWindow()->isVisible();
+            if (!main && !closing) Fail("neither a main window nor the closing window is up");
+        }
+        DiceWindow* window = app_ ? app_->mainWindow() : nullptr;
+        if (!window) return;
+        if (window != before.window) ++counts_.games;
+        CheckGame(*window, window == before.window, before.state, seams_.Rolls() - before.rolls);
+    }
+
+    template <typename W>
+    void ExpectWindowsOnce(const char* what) {
+        int open = 0;
+        for (W* w : Alive<W>()) open += w->isVisible();
+        if (open > 1) Fail(std::to_string(open) + " of the " + what + " open");
+    }
+
+    // `before` is the state before the event when the same game was up then; a new
+    // game starts from a new game's state.
+    void CheckGame(DiceWindow& window, bool sameGame, const GameState& earlier, long long rolls) {
+        const GameState& now = window.game().state();
+        const GameState before = sameGame ? earlier : GameState{};
+        int coloured = 0;
+        SpotId spot = kNoSpot;
+        for (SpotId id = 0; id < kSpots; ++id)
+            if (now.spotColour[id] != before.spotColour[id]) {
+                ++coloured;
+                spot = id;
+            }
+        counts_.rolls += rolls;
+        counts_.moves += coloured;
+        if (now.cmdYesVisible && !before.cmdYesVisible) ++counts_.gamesOver;
+        // A click on an offered dot empties lblEnd even when the move is refused; a
+        // click elsewhere changes nothing unless it places or moves the ball.
+        if (coloured == 0 && now.lblEnd != before.lblEnd)
+            for (SpotId id = 0; id < kSpots && spot == kNoSpot; ++id)
+                if (before.targetEnabled[id] && Board::Get().spot(id).kind == SpotKind::Dot) spot = id;
+        std::string problems;
+        if (rolls == 0 && coloured == 0 && !ChangeBesidesEnd(before, now).empty()) {
+            problems = "the game changed with neither a roll nor a move\n";
+        } else if (rolls + coloured > 1 || (!sameGame && rolls > 0)) {
+            // Two actions in one event (a double click on Roll, say): the state on its own.
+            problems = InvariantProblems(now, now, Event::Click, kNoSpot);
+        } else {
+            problems = InvariantProblems(now, before, rolls ? Event::Roll : Event::Click, spot);
+        }
+        if (window.isVisible()) problems += RenderProblems(window, now);
+        if (!problems.empty())
+            Fail(problems + "the game before the event:\n" + marvolt::Describe(before) + "what the event changed:\n" +
+                 DescribeChanges(before, now));
+    }
+
+    // What the window shows on the screen, grabbed where the board's probes and the
+    // score box lie: the paint that the last event's update left there.
+    std::string RenderProblems(DiceWindow& window, const GameState& now) {
+        QWidget* board = window.centralWidget();
+        auto* score = window.findChild<QLineEdit*>("txtScore");
+        if (board->size() != Probes().size || !score) return "the board is not as designed\n";
+        const QImage shot = Grab(window, board->mapTo(&window, Probes().reach.topLeft()), Probes().reach.size());
+        const QImage box = Grab(window, score->mapTo(&window, QPoint(0, 0)), score->size());
+        return BoardProblems(shot, box, now, scores_);
+    }
+
+    static QImage Grab(QWidget& window, QPoint at, QSize size) {
+        return window.screen()
+            ->grabWindow(window.winId(), at.x(), at.y(), size.width(), size.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Fail(const std::string& what) {
+        if (failure_.empty()) failure_ = Account(what);
+    }
+
+public:
+    // The seed, the event, what went wrong, the events before it, and how to replay it.
+    std::string Account(const std::string& what) const {
+        std::ostringstream out;
+        out << "monkey seed " << seed_ << ", event " << done_ << ": " << what << "\nthe last events:\n";
+        for (const std::string& e : recent_) out << "  " << e << '\n';
+        out << "replay: monkey " << seed_ << ' ' << done_ << '\n';
+        return out.str();
+    }
+
+private:
+
+    void Note(std::string what) {
+        recent_.push_back(std::to_string(done_) + ": " + std::move(what));
+        if (recent_.size() > 40) recent_.pop_front();
+    }
+
+    // ---- Choosing and throwing an event
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+    template <typename T>
+    T Pick(const std::vector<T>& from) {
+        return from[Below(int(from.size()))];
+    }
+
+    DiceWindow* Main() const {
+        DiceWindow* w = app_ ? app_->mainWindow() : nullptr;
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    // A place in one of the open windows: a spot's target, a button or anywhere.
+    struct Place {
+        QWidget* window = nullptr;
+        QPoint at;
+        std::string what;
+    };
+
+    // Mostly a spot the game offers, else any spot.
+    SpotId SomeSpot(const DiceWindow& main) {
+        const SpotList offered = main.game().Choices();
+        if (!offered.empty() && Chance(65)) return offered[Below(offered.size())];
+        return Below(kSpots);
+    }
+
+    Place SpotPlace() {
+        DiceWindow* main = Main();
+        if (!main) return AnyPlace();
+        const SpotId spot = SomeSpot(*main);
+        const QPoint inClient = layout::SpotTargetBox(spot).px().center().toPoint();
+        return {main, main->centralWidget()->mapTo(main, inClient), std::string(Board::Get().spot(spot).name)};
+    }
+
+    Place ButtonPlace() {
+        std::vector<QPushButton*> buttons;
+        for (QWidget* w : OpenWindows())
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisible()) buttons.push_back(b);
+        if (buttons.empty()) return AnyPlace();
+        QPushButton* b = Pick(buttons);
+        return {b->window(), b->mapTo(b->window(), b->rect().center()), b->objectName().toStdString()};
+    }
+
+    Place AnyPlace() {
+        const std::vector<QWidget*> open = OpenWindows();
+        if (open.empty()) return {};
+        QWidget* w = Pick(open);
+        const QRect r = w->rect().adjusted(-3, -3, 3, 3);
+        return {w, QPoint(r.left() + Below(r.width()), r.top() + Below(r.height())), "anywhere"};
+    }
+
+    Place SomePlace() {
+        switch (Below(3)) {
+        case 0: return SpotPlace();
+        case 1: return ButtonPlace();
+        default: return AnyPlace();
+        }
+    }
+
+    static std::string Describe(const Place& p) {
+        std::ostringstream out;
+        out << p.what << " at " << p.at.x() << ',' << p.at.y() << " in "
+            << (p.window ? p.window->objectName().toStdString() : "nothing");
+        return out.str();
+    }
+
+    static std::string KeyName(const KeyPress& k) {
+        const std::string name =
+            QKeySequence(QKeyCombination(k.modifiers & ~Qt::KeypadModifier, k.key)).toString().toStdString();
+        return (k.modifiers & Qt::KeypadModifier ? "keypad " : "") + (name.empty() ? "key " + std::to_string(int(k.key)) : name);
+    }
+
+    // A key of the map, mostly the one for a spot the game offers.
+    KeyPress MapKey() {
+        DiceWindow* main = Main();
+        if (main && Chance(50)) {
+            const SpotId spot = SomeSpot(*main);
+            const SpotId at = main->game().state().positionSpot;
+            if (spot / kColumns == 0 && at == kNoSpot)
+                return {static_cast<Qt::Key>(Qt::Key_1 + spot % kColumns), Qt::NoModifier};
+            if (at != kNoSpot) {
+                const Qt::Key key = KeyFor(spot / kColumns - at / kColumns, spot % kColumns - at % kColumns);
+                if (key != Qt::Key_unknown) return {key, Qt::NoModifier};
+            }
+        }
+        return Pick(kMapKeys);
+    }
+
+    void ClickAt(const Place& p, Qt::MouseButton button, bool twice) {
+        if (!p.window || !p.window->windowHandle()) return;
+        if (twice) QTest::mouseDClick(p.window->windowHandle(), button, {}, p.at);
+        else QTest::mouseClick(p.window->windowHandle(), button, {}, p.at);
+    }
+
+    void Type(QWidget* window, const KeyPress& k) {
+        if (window && window->windowHandle()) QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
+    }
+
+    QWidget* KeyWindow() {
+        if (DiceWindow* main = Main(); main && Chance(85)) return main;
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        const std::vector<QWidget*> open = OpenWindows();
+        return open.empty() ? nullptr : Pick(open);
+    }
+
+    void CloseRequest(QWidget* w, bool fromWindowSystem) {
+        if (!w) return;
+        if (fromWindowSystem && w->windowHandle()) {
+            // As the window manager asks: a window held up by a modal one gets no say.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != w) return;
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w->windowHandle(), &close);
+        } else {
+            w->close();
+        }
+    }
+
+    void Throw() {
+        const DiceWindow* main = Main();
+        const bool over = main && main->game().state().cmdYesVisible && overEvents_ < 4;
+        if (over) ++overEvents_;
+        else if (!main || !main->game().state().cmdYesVisible) overEvents_ = 0;
+        std::discrete_distribution<int> choose(over ? std::begin(kOverWeights) : std::begin(kWeights),
+                                               over ? std::end(kOverWeights) : std::end(kWeights));
+        const Kind kind = static_cast<Kind>(choose(rng_));
+        switch (kind) {
+        case Kind::ClickSpot: {
+            const Place p = SpotPlace();
+            Note("click " + Describe(p));
+            ClickAt(p, Qt::LeftButton, false);
+            break;
+        }
+        case Kind::ClickButton: {
+            const Place p = ButtonPlace();
+            Note("click " + Describe(p));
+            ClickAt(p, Qt::LeftButton, false);
+            break;
+        }
+        case Kind::ClickAnywhere: {
+            const Place p = AnyPlace();
+            const Qt::MouseButton button = Chance(80) ? Qt::LeftButton : Chance(50) ? Qt::RightButton : Qt::MiddleButton;
+            Note(std::string(button == Qt::LeftButton ? "click " : button == Qt::RightButton ? "right click " : "middle click ") +
+                 Describe(p));
+            ClickAt(p, button, false);
+            break;
+        }
+        case Kind::DoubleClick: {
+            const Place p = SomePlace();
+            Note("double click " + Describe(p));
+            ClickAt(p, Qt::LeftButton, true);
+            break;
+        }
+        case Kind::Drag: {
+            const Place from = SomePlace();
+            if (!from.window) break;
+            const Place to = AnyPlace();
+            const QPoint end = to.window == from.window ? to.at : from.at + QPoint(Below(41) - 20, Below(41) - 20);
+            Note("press " + Describe(from) + ", release at " + std::to_string(end.x()) + ',' + std::to_string(end.y()));
+            QWindow* handle = from.window->windowHandle();
+            if (!handle) break;
+            QTest::mousePress(handle, Qt::LeftButton, {}, from.at);
+            QTest::mouseMove(handle, end);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+            break;
+        }
+        case Kind::MapKey:
+        case Kind::OtherKey: {
+            QWidget* w = KeyWindow();
+            const KeyPress k = kind == Kind::MapKey ? MapKey() : Pick(kOtherKeys);
+            Note("key " + KeyName(k) + " in " + (w ? w->objectName().toStdString() : "nothing"));
+            Type(w, k);
+            break;
+        }
+        case Kind::Menu: {
+            DiceWindow* w = Main();
+            // The menus take commands only while the window takes input.
+            if (!w || QApplication::activeModalWidget() || QApplication::activePopupWidget()) break;
+            std::discrete_distribution<int> command(std::size(kMenuCommands), 0, 1, [](double x) {
+                return kMenuCommands[std::min<int>(int(x * std::size(kMenuCommands)), std::size(kMenuCommands) - 1)].weight;
+            });
+            const char* name = kMenuCommands[command(rng_)].name;
+            Note(std::string("menu ") + name);
+            if (QAction* action = w->findChild<QAction*>(name)) action->trigger();
+            else Fail(std::string("no menu command ") + name);
+            break;
+        }
+        case Kind::Close: {
+            std::vector<QWidget*> open;
+            for (QWidget* w : OpenWindows())
+                if (!qobject_cast<QMenu*>(w)) open.push_back(w);
+            if (open.empty()) break;
+            QWidget* w = Pick(open);
+            const bool fromWindowSystem = Chance(70);
+            Note(std::string(fromWindowSystem ? "window system closes " : "close() on ") + w->objectName().toStdString());
+            CloseRequest(w, fromWindowSystem);
+            break;
+        }
+        case Kind::RollBurst: {
+            DiceWindow* w = Main();
+            if (!w) break;
+            burst_ = 2 + Below(10);
+            Note("roll with a burst of " + std::to_string(burst_) + " events");
+            if (Chance(50)) {
+                QPushButton* roll = w->findChild<QPushButton*>("cmdRoll");
+                ClickAt({w, roll->mapTo(w, roll->rect().center()), "cmdRoll"}, Qt::LeftButton, false);
+            } else {
+                Type(w, {Qt::Key_Return, Qt::NoModifier});
+            }
+            burst_ = 0;
+            break;
+        }
+        }
+    }
+
+    // While the dice roll: input of every kind, as the window system queues it (posted)
+    // or hands it over at once, and close requests.
+    void DuringRoll() {
+        if (burst_ <= 0 && !Chance(3)) return;
+        if (burst_ > 0 && !Chance(60)) return;
+        --burst_;
+        ++counts_.duringRolls;
+        const Place p = SomePlace();
+        if (!p.window || !p.window->windowHandle()) return;
+        QWindow* handle = p.window->windowHandle();
+        const QPointF global = p.window->mapToGlobal(p.at);
+        // Now and then a close request, which holds until the roll is over.
+        const int pick = Below(100);
+        if (pick == 0) {
+            if (Chance(50)) {
+                Note("during the roll, queued close of " + p.window->objectName().toStdString());
+                QCoreApplication::postEvent(handle, new QCloseEvent);
+            } else {
+                Note("during the roll, window system closes " + p.window->objectName().toStdString());
+                CloseRequest(p.window, true);
+            }
+        } else if (pick <= 35) {
+            Note("during the roll, queued click " + Describe(p));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(handle, new QMouseEvent(type, p.at, global, Qt::LeftButton,
+                                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                    Qt::NoModifier));
+        } else if (pick <= 60) {
+            const KeyPress k = Chance(70) ? Pick(kMapKeys) : Pick(kOtherKeys);
+            Note("during the roll, queued key " + KeyName(k) + " in " + p.window->objectName().toStdString());
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(handle, new QKeyEvent(type, k.key, k.modifiers));
+        } else if (pick <= 80) {
+            Note("during the roll, click " + Describe(p));
+            ClickAt(p, Qt::LeftButton, Chance(20));
+        } else {
+            const KeyPress k = Pick(kMapKeys);
+            Note("during the roll, key " + KeyName(k) + " in " + p.window->objectName().toStdString());
+            Type(p.window, k);
+        }
+    }
+
+    const std::uint32_t seed_;
+    const long long budget_;
+    MonkeyCounts& counts_;
+    std::mt19937 rng_;
+    MonkeySeams seams_;
+    std::unique_ptr<App> app_;
+    bool exited_ = false;
+    long long done_ = 0;
+    int burst_ = 0;
+    int overEvents_ = 0;
+    QTimer pump_;
+    QPointer<QWidget> pumpingFor_;
+    ScorePictures scores_;
+    std::deque<std::string> recent_;
+    std::string failure_;
+};
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer's report ends the program before any check can say what led there: the
+// monkey's own account follows the report.
+const Monkey* reporting = nullptr;
+void ReportOnDeath() {
+    if (reporting) std::fputs(reporting->Account("a sanitizer's report above").c_str(), stderr);
+}
+#endif
+
+std::string RunMonkey(std::uint32_t seed, long long events, MonkeyCounts& counts) {
+    // The offscreen platform says at every window what it cannot do (raise, grab the
+    // keyboard) and at every click just outside a window that it is outside.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith("This plugin does not support") || text.contains("occurs outside target window")) return;
+        previous(type, context, text);
+    });
+    std::string failure;
+    {
+        Monkey monkey(seed, events, counts);
+#if defined(__SANITIZE_ADDRESS__)
+        reporting = &monkey;
+        __sanitizer_set_death_callback(ReportOnDeath);
+#endif
+        failure = monkey.Run();
+#if defined(__SANITIZE_ADDRESS__)
+        reporting = nullptr;
+#endif
+    }
+    qInstallMessageHandler(previous);
+    return failure;
+}
+
+} // namespace marvolt::test

@@ -1,0 +1,53 @@
+// The seeded monkey over the whole program, offscreen: several seeds of thousands of
+// events each (tests/monkey/monkey.h says what it throws and checks).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "monkey/monkey.h"
+#include "ui/fonts.h"
+
+namespace marvolt::test {
+namespace {
+
+constexpr long long kEventsPerSeed = 25000;
+
+class MonkeyTest : public ::testing::TestWithParam<std::uint32_t> {
+protected:
+    static void SetUpTestSuite() { InstallDesignFonts(); }
+};
+
+TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRight) {
+    MonkeyCounts counts;
+    const std::string failure = RunMonkey(GetParam(), kEventsPerSeed, counts);
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::printf("monkey seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
+                "%lld over, %lld About, %lld program starts\n",
+                GetParam(), counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
+                counts.gamesOver, counts.abouts, counts.lives);
+    EXPECT_EQ(counts.events, kEventsPerSeed);
+    // It got everywhere: to the end of games, into About, through Exit, and into rolls.
+    EXPECT_GT(counts.gamesOver, 0);
+    EXPECT_GT(counts.abouts, 0);
+    EXPECT_GT(counts.lives, 1);
+    EXPECT_GT(counts.duringRolls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+// A failure is replayed from its seed: the same seed throws the same events and
+// plays the same games.
+TEST(MonkeyReplay, TheSameSeedPlaysTheSameEventsAgain) {
+    InstallDesignFonts();
+    MonkeyCounts first, again;
+    ASSERT_EQ(RunMonkey(77, 3000, first), "");
+    ASSERT_EQ(RunMonkey(77, 3000, again), "");
+    EXPECT_EQ(again.rolls, first.rolls);
+    EXPECT_EQ(again.moves, first.moves);
+    EXPECT_EQ(again.games, first.games);
+    EXPECT_EQ(again.duringRolls, first.duringRolls);
+    EXPECT_EQ(again.lives, first.lives);
+}
+
+}  // namespace
+}  // namespace marvolt::test
