@@ -38,9 +38,11 @@
 #include "game/play_helpers.h"
 #include "ui/about_window.h"
 #include "ui/app.h"
+#include "ui/board_canvas.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
+#include "ui/hint_marks.h"
 #include "ui/layout.h"
 #include "ui/score_window.h"
 
@@ -160,8 +162,11 @@ private:
     std::unordered_map<std::size_t, std::string> pictureToText_;
 };
 
-// `shot` is the board from the top-left corner of the probes' reach, `scoreBox` the score box.
-std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const GameState& s, ScorePictures& scores) {
+// `shot` is the board from the top-left corner of the probes' reach, `scoreBox` the score
+// box; `marks` are where a hint's ring and scores lie over the board, which hide what
+// is under them.
+std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const GameState& s,
+                          const std::vector<QRectF>& marks, ScorePictures& scores) {
     const BoardProbes& p = Probes();
     if (!p.problem.empty()) return p.problem;
     std::string out;
@@ -175,6 +180,7 @@ std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const Game
     for (int l = 0; l < kPathLines; ++l) {
         const PathLineState& line = s.pathLines[l];
         for (const QPoint& px : p.lines[l]) {
+            if (std::any_of(marks.begin(), marks.end(), [&](const QRectF& m) { return m.contains(px); })) continue;
             const QRgb shown = shot.pixel(px - origin);
             if (line.visible ? shown != RgbValue(line.colour) : shown == kYellow || shown == kBlue) {
                 out += "path line " + std::to_string(l) + (line.visible ? " not shown in its colour\n" : " shown though hidden\n");
@@ -243,7 +249,7 @@ const std::vector<KeyPress> kMapKeys = [] {
     std::vector<KeyPress> keys;
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_Up, Qt::Key_Down,
                       Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F1})
+                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F1, Qt::Key_H})
         keys.push_back({k, Qt::NoModifier});
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9,
                       Qt::Key_Enter})
@@ -273,7 +279,8 @@ struct MenuCommand {
     double weight;
 };
 constexpr MenuCommand kMenuCommands[] = {
-    {"mnuHelpHowto", 3}, {"mnuHelpScore", 3}, {"mnuHelpAbout", 2}, {"mnuGameRestart", 0.5}, {"mnuGameExit", 0.5},
+    {"mnuGameHint", 3}, {"mnuHelpHowto", 3},    {"mnuHelpScore", 3},
+    {"mnuHelpAbout", 2}, {"mnuGameRestart", 0.5}, {"mnuGameExit", 0.5},
 };
 
 enum class Kind { ClickSpot, ClickButton, ClickAnywhere, DoubleClick, Drag, MapKey, OtherKey, Menu, Close, RollBurst };
@@ -471,7 +478,17 @@ private:
         if (board->size() != Probes().size || !score) return "the board is not as designed\n";
         const QImage shot = Grab(window, board->mapTo(&window, Probes().reach.topLeft()), Probes().reach.size());
         const QImage box = Grab(window, score->mapTo(&window, QPoint(0, 0)), score->size());
-        return BoardProblems(shot, box, now, scores_);
+        // A hint's ring and scores, and the keyboard's focus square, lie over the lines.
+        std::vector<QRectF> marks;
+        const auto* canvas = qobject_cast<BoardCanvas*>(board);
+        if (canvas && canvas->hint()) {
+            const hint::Hint& hint = *canvas->hint();
+            if (hint.best != kNoSpot) marks.push_back(HintRing(hint.best).adjusted(-2, -2, 2, 2));
+            for (const HintLabel& label : HintLabels(hint)) marks.push_back(label.box.adjusted(-1, -1, 1, 1));
+        }
+        if (canvas && canvas->hasFocus() && canvas->focusSpot() != kNoSpot)
+            marks.push_back(layout::SpotTargetBox(canvas->focusSpot()).px().adjusted(-3, -3, 2, 2));
+        return BoardProblems(shot, box, now, marks, scores_);
     }
 
     static QImage Grab(QWidget& window, QPoint at, QSize size) {

@@ -10,7 +10,8 @@
 namespace marvolt::test {
 namespace {
 
-constexpr long long kEventsPerSeed = 25000;
+// Eight seeds of 12,500 events: 100,000 events, eight tests that run side by side.
+constexpr long long kEventsPerSeed = 12500;
 
 class MonkeyTest : public ::testing::TestWithParam<std::uint32_t> {
 protected:
@@ -33,7 +34,7 @@ TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRigh
     EXPECT_GT(counts.duringRolls, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, 9u));
 
 // A failure is replayed from its seed: the same seed throws the same events and
 // plays the same games.
