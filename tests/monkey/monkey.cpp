@@ -40,6 +40,7 @@
 #include "ui/app.h"
 #include "ui/board_canvas.h"
 #include "ui/dice_window.h"
+#include "ui/direction_keys.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
 #include "ui/hint_marks.h"
@@ -247,13 +248,15 @@ struct KeyPress {
 };
 const std::vector<KeyPress> kMapKeys = [] {
     std::vector<KeyPress> keys;
-    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_Up, Qt::Key_Down,
-                      Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F1, Qt::Key_H})
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_Return,
+                      Qt::Key_Enter, Qt::Key_Space, Qt::Key_F1, Qt::Key_H})
         keys.push_back({k, Qt::NoModifier});
-    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9,
-                      Qt::Key_Enter})
-        keys.push_back({k, Qt::KeypadModifier});
+    keys.push_back({Qt::Key_Enter, Qt::KeypadModifier});
+    for (const DirectionKey& d : kDirectionKeys) {
+        keys.push_back({d.key, Qt::NoModifier});
+        keys.push_back({d.key, Qt::KeypadModifier});        // Num Lock off
+        keys.push_back({d.keypadKey, Qt::KeypadModifier});  // Num Lock on
+    }
     return keys;
 }();
 // Everything else a player may hit: the access keys of the menus and buttons, and keys
@@ -288,15 +291,10 @@ constexpr double kWeights[] = {30, 10, 8, 3, 1, 22, 3, 1.5, 0.4, 10};
 // Just after "Game over" the player is quick: spots, buttons and keys.
 constexpr double kOverWeights[] = {30, 25, 5, 10, 0, 25, 5, 0, 0, 0};
 
-// The key that moves the ball by a row and column step, or picks a top circle.
+// The key that moves the ball by a row and column step.
 Qt::Key KeyFor(int rowStep, int columnStep) {
-    struct Step { int row, column; Qt::Key key; };
-    static constexpr Step kSteps[] = {
-        {-1, 0, Qt::Key_Up},    {1, 0, Qt::Key_Down},  {0, -1, Qt::Key_Left},    {0, 1, Qt::Key_Right},
-        {-1, -1, Qt::Key_Home}, {-1, 1, Qt::Key_PageUp}, {1, -1, Qt::Key_End}, {1, 1, Qt::Key_PageDown},
-    };
-    for (const Step& s : kSteps)
-        if (s.row == rowStep && s.column == columnStep) return s.key;
+    for (const DirectionKey& d : kDirectionKeys)
+        if (d.rowStep == rowStep && d.columnStep == columnStep) return d.key;
     return Qt::Key_unknown;
 }
 
