@@ -348,6 +348,9 @@ private:
         for (int i = 0; i < 50 && AnyButtonDown(); ++i) QTest::qWait(5);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What those events asked for in turn (a repaint after the focus left the
+        // board, say) is on the screen before the checks read it.
+        QCoreApplication::processEvents();
     }
 
     static bool AnyButtonDown() {
