@@ -15,16 +15,6 @@ namespace marvolt::bench {
 enum class Player { Random, Greedy, Hint };
 inline const char* NameOf(Player p) { return p == Player::Random ? "random" : p == Player::Greedy ? "greedy" : "hint"; }
 
-class QuietSeams : public Seams {
-public:
-    float NextRandom() override { return 0.5f; }
-    void ReseedFromClock() override {}
-    double SecondsSinceMidnight() override { return 0; }
-    void Sleep(double) override {}
-    void Beep() override {}
-    void Changed() override {}
-};
-
 // The points a click would earn at once: the spot's own, and a section's completion
 // bonus (not the ball bonus that a ball's end pays).
 inline int PointsNow(const GameState& state, SpotId spot) {
@@ -44,7 +34,7 @@ inline int PointsNow(const GameState& state, SpotId spot) {
 inline int PlayGame(Player player, std::uint64_t seed, const hint::Budget& budget,
                     std::vector<GameState>* positions = nullptr, int* hints = nullptr, int* outOfTime = nullptr) {
     std::mt19937_64 dice(seed), clicks(seed ^ 0xC2B2AE3D27D4EB4Full);
-    QuietSeams seams;
+    SystemSeams seams;  // the frame-free roll draws nothing from it
     Game game(seams);
     while (!game.IsOver()) {
         if (game.state().cmdRollEnabled) {

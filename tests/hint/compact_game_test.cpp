@@ -7,22 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "game/forced_seams.h"
 #include "game/game.h"
 #include "hint/compact_game.h"
 
 namespace marvolt::hint {
 namespace {
 
-class QuietSeams : public Seams {
-public:
-    float NextRandom() override { return 0.5f; }
-    void ReseedFromClock() override {}
-    double SecondsSinceMidnight() override { return 0; }
-    void Sleep(double) override {}
-    void Beep() override { ++beeps; }
-    void Changed() override {}
-    int beeps = 0;
-};
+using test::ForcedSeams;
 
 std::string Describe(const CompactGame& g) {
     std::ostringstream out;
@@ -52,7 +44,7 @@ TEST(CompactGame, PlaysInLockstepWithTheGameOverThousandsOfSeededGames) {
     std::mt19937 random(20261220);
     int endedOnBottom = 0, endedStuck = 0, refusedDoubles = 0;
     for (int game = 0; game < kGames; ++game) {
-        QuietSeams seams;
+        ForcedSeams seams;
         Game engine(seams);
         CompactGame compact;
         ASSERT_EQ(CompactGame::From(engine.state()), compact) << "a new game";

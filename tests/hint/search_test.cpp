@@ -7,72 +7,30 @@
 #include <random>
 #include <thread>
 
-#include "game/game.h"
+#include "game/play_helpers.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
 namespace {
 
-class QuietSeams : public Seams {
-public:
-    float NextRandom() override { return 0.5f; }
-    void ReseedFromClock() override {}
-    double SecondsSinceMidnight() override { return 0; }
-    void Sleep(double) override {}
-    void Beep() override {}
-    void Changed() override {}
-};
-
-SpotId Id(std::string_view name) { return Board::Get().FindSpot(name); }
+using test::ForcedSeams;
+using test::Id;
+using test::Play;
 
 const Budget kCounted{std::chrono::nanoseconds(0), 8000, 1};
 
-// A position written directly, waiting for a roll: the ball in play on `at`, and
-// spots visited earlier with the bookkeeping their visits leave.
-struct Position {
-    GameState state;
-    Position() = default;
-    Position(const char* ball, const char* at) {
-        state.strBall = ball;
-        state.strPosition = at;
-        state.positionSpot = Id(at);
-        state.blnYellowStart = false;
-        state.blnWizardShown = false;
-        state.targetEnabled.fill(false);
-        Visit({at}, state.BallColour());
-    }
-    void Visit(std::initializer_list<const char*> names, Palette colour) {
-        for (const char* name : names) {
-            const SpotId id = Id(name);
-            state.spotColour[id] = colour;
-            const Section s = Board::Get().spot(id).section;
-            if (s == Section::None) continue;
-            ++state.Filled(s);
-            const bool blue = colour == Palette::LightBlue;
-            if (!state.Entered(s, blue)) {
-                state.Entered(s, blue) = true;
-                ++(blue ? state.intBlueSections : state.intYellowSections);
-            }
-        }
-    }
-    // The position after the game's own roll of these dice.
-    Position Rolled(int die1, int die2) const {
-        QuietSeams seams;
-        Game game(seams, state);
-        game.RollDiceWithFaces(die1, die2);
-        Position after;
-        after.state = game.state();
-        return after;
-    }
-    CompactGame Compact() const { return CompactGame::From(state); }
-};
+// The state after the game's own roll of these dice from the position set up on `p`.
+GameState Rolled(Play& p, int die1, int die2) {
+    p.Roll(die1, die2);
+    return p.state;
+}
 
 // The states before the clicks of a few random games, with more than one choice each.
 std::vector<GameState> PositionsOfRandomGames(int games) {
     std::vector<GameState> positions;
     std::mt19937 random(7);
     for (int g = 0; g < games; ++g) {
-        QuietSeams seams;
+        ForcedSeams seams;
         Game game(seams);
         while (!game.IsOver()) {
             if (game.state().cmdRollEnabled) {
@@ -92,7 +50,7 @@ TEST(HintSearch, NamesEveryChoiceOfTheGameAndPicksOneOfThem) {
     const Budget small{std::chrono::nanoseconds(0), 200, 1};
     int atChoice = 0, beforeRoll = 0;
     for (const GameState& s : PositionsOfRandomGames(10)) {
-        QuietSeams seams;
+        ForcedSeams seams;
         const Game game(seams, s);
         const std::optional<Hint> hint = Search(CompactGame::From(s), small);
         ASSERT_TRUE(hint);
@@ -146,35 +104,39 @@ TEST(HintSearch, IsTheSameForTheSamePositionOnAnyNumberOfThreads) {
 TEST(HintSearch, PicksTheChoiceThatCanBeWorkedOutByHand) {
     struct Case {
         const char* what;
-        Position position;
+        GameState position;
         SpotId best;
         std::vector<std::pair<SpotId, double>> expected;  // exact final scores, where known
     };
-    // Blue on Dot49 over the bottom row; 3 and 5 permit south-west and south-east only.
-    Position bottom("Blue", "Dot49");
-    bottom.state.intScore = 4000;
-    bottom.Visit({"200BL5", "Dot50"}, Palette::Yellow);  // west and east: not permitted anyway
-    // Blue bonus 100 for 200BL, which blue entered before.
+    // Blue on Dot49 over the bottom row; 3 and 5 permit south-west and south-east only
+    // (west and east are visited anyway). Blue entered 200BL before: a ball bonus of 100.
+    Play bottom;
+    bottom.Stand("Dot49", "Blue");
+    bottom.SetScore(4000);
+    bottom.Visit({"200BL5", "Dot50"}, Palette::Yellow);
     bottom.Visit({"200BL4"}, Palette::LightBlue);
     // Blue on Dot35; 5 and 6 permit west (11), east (6) and south-east (5). West is
     // 500ML2, completing 500ML that yellow entered: 500 and a doubled bonus of 1000.
     // East is Dot36. Every other spot around them is visited, so both moves end the game.
-    Position doubled("Blue", "Dot35");
-    doubled.state.intScore = 5000;
+    Play doubled;
+    doubled.Stand("Dot35", "Blue");
+    doubled.SetScore(5000);
     doubled.Visit({"500ML1", "Dot31", "Dot32", "Dot33", "Dot37", "Dot39", "Dot40", "Dot41", "200BL1"},
                   Palette::Yellow);
+    Play start;
+
     const Case cases[] = {
-        {"the better bottom spot", bottom.Rolled(3, 5), Id("Bottom2"),
+        {"the better bottom spot", Rolled(bottom, 3, 5), Id("Bottom2"),
          {{Id("Bottom2"), 4000 + 500 + 100}, {Id("Bottom4"), 4000 + 200 + 100}}},
-        {"the completion that doubles a bonus", doubled.Rolled(5, 6), Id("500ML2"),
+        {"the completion that doubles a bonus", Rolled(doubled, 5, 6), Id("500ML2"),
          {{Id("500ML2"), 5000 + 500 + 1000 + 100}, {Id("Dot36"), 5000}}},
         // The yellow start with a double: one circle only.
-        {"the only choice", Position().Rolled(3, 3), Id("Top3"), {}},
+        {"the only choice", Rolled(start, 3, 3), Id("Top3"), {}},
     };
     for (const Case& c : cases) {
-        QuietSeams seams;
-        const Game game(seams, c.position.state);
-        const Hint hint = *Search(c.position.Compact(), kCounted);
+        ForcedSeams seams;
+        const Game game(seams, c.position);
+        const Hint hint = *Search(CompactGame::From(c.position), kCounted);
         EXPECT_EQ(hint.best, c.best) << c.what;
         ASSERT_TRUE(hint.atChoice) << c.what;
         EXPECT_TRUE(game.Offered(hint.best)) << c.what;
@@ -194,7 +156,8 @@ TEST(HintSearch, PicksTheChoiceThatCanBeWorkedOutByHand) {
 // Before a roll on Dot49 with only the bottom row open, every throw that offers a move
 // ends the game: the expected score is the mean, over those throws, of the best bottom.
 TEST(HintSearch, BeforeARollIsTheMeanOverTheThrowsOfTheBestChoice) {
-    Position p("Blue", "Dot49");
+    Play p;
+    p.Stand("Dot49", "Blue");
     p.Visit({"200BL3", "200BL4", "Dot45", "200BL5", "Dot50"}, Palette::Yellow);
     double total = 0;
     int throws = 0;
@@ -208,7 +171,7 @@ TEST(HintSearch, BeforeARollIsTheMeanOverTheThrowsOfTheBestChoice) {
             if (best) total += best, ++throws;
         }
     // The score so far, and a blue bonus of 0: blue entered no section.
-    const Hint hint = *Search(p.Compact(), kCounted);
+    const Hint hint = *Search(CompactGame::From(p.state), kCounted);
     EXPECT_FALSE(hint.atChoice);
     EXPECT_NEAR(hint.expected, total / throws, 1e-9);
 }
