@@ -215,7 +215,7 @@ private:
                     ++active;
                     n = candidates_[i].n;
                 }
-            if (active > 1 || n < kSettled) return false;
+            if (active > 1 || (active == 1 && n < kSettled)) return false;
         }
         return true;
     }
