@@ -4,6 +4,8 @@
 // games end with the highest mean score is the best. Rollout k of every choice
 // throws the same dice (common random numbers), so luck does not blur the
 // comparison, and a choice that is clearly behind the leader stops being played.
+// A choice's value is the mean final score of random play after it: lower than what
+// a player who goes on taking hints makes, but in the order that picks the best.
 //
 // Before a roll the hint is the expected final score from here: the mean, over the
 // 36 throws, of the best choice each throw offers (a throw that offers nothing
