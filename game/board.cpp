@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <utility>
 
@@ -117,6 +118,7 @@ constexpr Board::Board() {
     int m = 0;
     for (SpotId from = 0; from < kSpots; ++from) {
         firstMove_[from] = m;
+        toward_[from].fill(static_cast<std::int8_t>(from));
         const int r = from / kColumns, c = from % kColumns;
         for (int d = 0; d < kDirections; ++d) {
             const int r2 = r + kStepRow[d], c2 = c + kStepColumn[d];
@@ -125,6 +127,8 @@ constexpr Board::Board() {
             if (!Passable(r, r2)) continue;
             const Move move{from, SpotAt(r2, c2), static_cast<Direction>(d), PathLineBetween(r, c, r2, c2)};
             moves_[m++] = move;
+            waysOut_[from] |= WayOf(move.direction);
+            toward_[from][d] = static_cast<std::int8_t>(move.to);
             links_[move.line] = move;  // a two-way link keeps one of its two senses here
         }
     }
@@ -170,9 +174,16 @@ std::span<const Move> Board::LinkedSpots(std::string_view name) const {
 }
 
 const Move* Board::FindLink(SpotId from, SpotId to) const {
-    for (const Move& m : LinkedSpots(from))
-        if (m.to == to) return &m;
-    return nullptr;
+    // The step between the two cells says the direction; the move of that direction
+    // comes after those of the directions before it, in direction order.
+    constexpr std::array<std::int8_t, 15> kDirectionOfStep = {0, 1, 2, -1, -1, -1, 3, -1, 4, -1, -1, -1, 5, 6, 7};
+    const int step = to - from + 7;
+    if (from < 0 || from >= kSpots || step < 0 || step >= 15) return nullptr;
+    const int d = kDirectionOfStep[step];
+    // A step past a row's end lands in the wrong row: that way leads from the spot to itself.
+    if (d < 0 || toward_[from][d] != to) return nullptr;
+    const unsigned before = waysOut_[from] & ((1u << d) - 1);
+    return &moves_[firstMove_[from] + std::popcount(before)];
 }
 
 const Move* Board::FindLink(std::string_view from, std::string_view to) const {

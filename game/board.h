@@ -51,6 +51,21 @@ inline constexpr DirectionGroup kGroupOf[kDirections] = {
     DirectionGroup::E, DirectionGroup::SW, DirectionGroup::S, DirectionGroup::SE};
 constexpr DirectionGroup GroupOf(Direction d) { return kGroupOf[static_cast<int>(d)]; }
 
+// Directions as the bits of a byte, bit d for Direction d: the ways out of a spot, the
+// ways its free neighbours lie, the ways a roll permits. A rule asks all eight at once.
+using Ways = std::uint8_t;
+constexpr Ways WayOf(Direction d) { return static_cast<Ways>(1u << static_cast<int>(d)); }
+constexpr Ways kNorthWays = WayOf(Direction::NW) | WayOf(Direction::N) | WayOf(Direction::NE);
+constexpr Ways kSouthWays = WayOf(Direction::SW) | WayOf(Direction::S) | WayOf(Direction::SE);
+// The directions of a set of groups (bit g for DirectionGroup g), for every set.
+inline constexpr auto kGroupWays = [] {
+    std::array<Ways, 1 << kGroups> ways{};
+    for (unsigned groups = 0; groups < ways.size(); ++groups)
+        for (int d = 0; d < kDirections; ++d)
+            if (groups >> static_cast<int>(kGroupOf[d]) & 1u) ways[groups] |= static_cast<Ways>(1u << d);
+    return ways;
+}();
+
 // The two numbers that permit a group, smaller first.
 struct GroupNumbers { int small, large; };
 constexpr std::array<GroupNumbers, kGroups> kGroupNumbers = {{
@@ -102,6 +117,11 @@ public:
     std::span<const Move> LinkedSpots(SpotId id) const;
     // The move from a spot in one direction, or nullptr where that move does not exist.
     const Move* MoveToward(SpotId from, Direction d) const;
+    // The directions in which moves leave a spot (none from a bottom spot), and the spot
+    // a direction leads to: the spot itself where no move goes that way, so that all
+    // eight can be read without asking first which exist.
+    Ways WaysOut(SpotId id) const { return waysOut_[id]; }
+    SpotId Toward(SpotId id, int direction) const { return toward_[id][direction]; }
     // Every link once, by its path line.
     const std::array<Move, kLinks>& links() const { return links_; }
 
@@ -112,6 +132,8 @@ private:
     std::array<int, kSpots + 1> firstMove_{};  // moves of spot s: [firstMove_[s], firstMove_[s+1])
     std::array<Move, kLinks> links_{};         // indexed by path line
     std::array<SpotId, 52> dotSpot_{};         // Dot i
+    std::array<Ways, kSpots> waysOut_{};
+    std::array<std::array<std::int8_t, kDirections>, kSpots> toward_{};
     std::array<std::array<SpotId, 6>, kSections> sectionSpot_{};  // spot n + 1 of a section
 };
 

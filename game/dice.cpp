@@ -80,8 +80,10 @@ void Game::CompassStep() {
     compassLines = picture.lines;
     compassLabels = picture.labels;
     // The flags are only ever set here, never cleared.
-    for (int g = 0; g < kGroups; ++g)
-        if (picture.groups >> g & 1u) GroupFlag(static_cast<DirectionGroup>(g)) = true;
+    for (int g = 0; g < kGroups; ++g) {
+        bool& flag = GroupFlag(static_cast<DirectionGroup>(g));
+        flag = flag | static_cast<bool>(picture.groups >> g & 1u);
+    }
 }
 
 } // namespace marvolt

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "neighbours.h"
+
 namespace marvolt {
 
 Game::Game(Seams& seams, const GameState& start) : GameState(start), seams_(seams) {}
@@ -15,41 +17,79 @@ void Game::ClickTarget(SpotId spot) {
     }
 }
 
+namespace {
+// What strPosition says for each spot, and after the last one between the balls, made
+// once: a move copies a text of one size instead of measuring a name.
+const auto kPositionTexts = [] {
+    std::array<FixedText<15>, kSpots + 1> texts{};
+    for (SpotId spot = 0; spot < kSpots; ++spot) texts[spot] = Board::Get().spot(spot).name;
+    texts[kSpots] = "BlueBall";
+    return texts;
+}();
+} // namespace
+
 void Game::SetPosition(SpotId spot) {
     positionSpot = spot;
-    strPosition = spot == kNoSpot ? "BlueBall" : Board::Get().spot(spot).name;
+    strPosition = kPositionTexts[spot == kNoSpot ? kSpots : spot];
 }
 
-// The tests of the click events and of the move, asked without acting.
+// The tests of the click events and of the move, asked without acting: every spot
+// alike and no branch per spot, since which ones pass is as random as the dice.
 
-bool Game::StartAccepted(SpotId circle) const {
-    const int number = circle + 1;  // the top row is spots 0 to 5
-    return targetEnabled[circle] && spotColour[circle] != Palette::Yellow &&
-           (diceNumbers.die1 == number || diceNumbers.die2 == number);
+unsigned Game::AcceptedStarts() const {
+    // Only a die counts, never the total; a die reads 1 to 6, or 0 before the first roll.
+    const auto shows = [](int die) { return die >= 1 && die <= kColumns ? 1u << (die - 1) : 0u; };
+    const unsigned shown = shows(diceNumbers.die1) | shows(diceNumbers.die2);
+    unsigned starts = 0;
+    for (SpotId circle = 0; circle < kColumns; ++circle)  // the top row is spots 0 to 5
+        starts |= static_cast<unsigned>(targetEnabled[circle] & (spotColour[circle] != Palette::Yellow)) << circle;
+    return starts & shown;
 }
 
-bool Game::MoveAccepted(const Move& move) const {
-    const SpotId to = move.to;
-    if (!targetEnabled[to]) return false;
-    const bool bottom = to >= SpotAt(kRows - 1, 0);
-    const bool refused = bottom ? spotColour[to] == Palette::Yellow : !IsFree(to);
-    return !refused && Permits(move.direction);
+Ways Game::AcceptedWays() const {
+    const Board& board = Board::Get();
+    const SpotId at = positionSpot;
+    const Ways out = board.WaysOut(at);
+    const Ways off = Around::Of(targetEnabled, at).ZeroWays();
+    const Ways yellow = (Around::Of(spotColour, at) ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow))).ZeroWays();
+    // A bottom spot refuses only yellow; any other spot refuses once it is visited.
+    const Ways toBottom = at >= SpotAt(kRows - 2, 0) ? out & kSouthWays : 0;
+    const Ways enterable = FreeWays(at) | (toBottom & ~yellow);
+    return static_cast<Ways>(out & ~off & enterable & diceNumbers.permits);
+}
+
+void Game::SwitchOnTargets(SpotId at, Ways ways) {
+    const Board& board = Board::Get();
+    for (int d = 0; d < kDirections; ++d) {
+        bool& target = targetEnabled[board.Toward(at, d)];
+        target = target | static_cast<bool>(ways >> d & 1u);
+    }
+}
+
+void Game::SwitchOffTargets(SpotId at, Ways ways) {
+    const Board& board = Board::Get();
+    for (int d = 0; d < kDirections; ++d) {
+        bool& target = targetEnabled[board.Toward(at, d)];
+        target = target & !(ways >> d & 1u);
+    }
 }
 
 bool Game::Offered(SpotId spot) const {
     if (spot < 0 || spot >= kSpots) return false;
-    if (spot < kColumns) return StartAccepted(spot);
+    if (spot < kColumns) return AcceptedStarts() >> spot & 1u;
     const Move* link = Board::Get().FindLink(positionSpot, spot);
-    return link && MoveAccepted(*link);
+    return link && (AcceptedWays() & WayOf(link->direction));
 }
 
 SpotList Game::Choices() const {
     // Only a top circle or a spot linked from the position can take a click.
     SpotList choices;
-    for (SpotId circle = 0; circle < kColumns; ++circle)
-        if (StartAccepted(circle)) choices.push_back(circle);
-    for (const Move& m : Board::Get().LinkedSpots(positionSpot))  // in board order
-        if (MoveAccepted(m)) choices.push_back(m.to);
+    const unsigned starts = AcceptedStarts();
+    for (SpotId circle = 0; circle < kColumns; ++circle) choices.PushIf(circle, starts >> circle & 1u);
+    if (positionSpot < 0 || positionSpot >= kSpots) return choices;
+    const Ways ways = AcceptedWays();
+    for (int d = 0; d < kDirections; ++d)  // in board order
+        choices.PushIf(Board::Get().Toward(positionSpot, d), ways >> d & 1u);
     return choices;
 }
 

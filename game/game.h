@@ -33,6 +33,14 @@ public:
     void push_back(SpotId spot) { spots_[count_++] = spot; }
 
 private:
+    friend class Game;
+    // Appends the spot only when `keep` is set, with no branch on it. The slot is
+    // written either way: a list takes at most kCapacity of these calls.
+    void PushIf(SpotId spot, bool keep) {
+        spots_[count_] = spot;
+        count_ += keep;
+    }
+
     std::array<SpotId, kCapacity> spots_{};
     int count_ = 0;
 };
@@ -96,8 +104,13 @@ private:
     void YellowBallDone();
     void GameOver();
 
-    bool StartAccepted(SpotId circle) const;
-    bool MoveAccepted(const Move& move) const;
+    // What a click would accept, as bits: the top circles (bit c for Top c+1), and the
+    // ways out of the position (which must be a spot).
+    unsigned AcceptedStarts() const;
+    Ways AcceptedWays() const;
+    // Turns on (or off) the click targets of the spots that those ways out of a spot lead to.
+    void SwitchOnTargets(SpotId at, Ways ways);
+    void SwitchOffTargets(SpotId at, Ways ways);
 
     // The one place that writes strPosition, with the spot it names beside it.
     // kNoSpot puts the game between the balls: "BlueBall".

@@ -2,7 +2,33 @@
 
 #include <charconv>
 
+#include "neighbours.h"
+
 namespace marvolt {
+
+namespace {
+
+// The directions that a roll's numbers permit: both of a group's numbers permit its directions.
+Ways PermittedWays(std::uint16_t thrown) {
+    unsigned groups = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        const unsigned numbers = 1u << kGroupNumbers[g].small | 1u << kGroupNumbers[g].large;
+        groups |= static_cast<unsigned>((thrown & numbers) != 0) << g;
+    }
+    return kGroupWays[groups];
+}
+
+// The directions that each number from 0 to 12 permits on its own.
+constexpr auto kPermittedBy = [] {
+    std::array<Ways, 13> ways{};
+    for (int g = 0; g < kGroups; ++g) {
+        ways[kGroupNumbers[g].small] = kGroupWays[1u << g];
+        ways[kGroupNumbers[g].large] = kGroupWays[1u << g];
+    }
+    return ways;
+}();
+
+} // namespace
 
 int GameState::NumberOf(std::string_view caption) {
     // The captions the rules read hold plain decimal digits: the dice and the score.
@@ -26,8 +52,9 @@ void GameState::WriteDiceCaptions(int die1, int die2) {
     lblDie2 = kCaptions[die2];
     lblTotal = kCaptions[die1 + die2];
     const int total = die1 + die2;
+    const auto thrown = static_cast<std::uint16_t>(1u << die1 | 1u << die2 | 1u << total);
     diceNumbers = {static_cast<std::int8_t>(die1), static_cast<std::int8_t>(die2), static_cast<std::int8_t>(total),
-                   static_cast<std::uint16_t>(1u << die1 | 1u << die2 | 1u << total)};
+                   thrown, static_cast<Ways>(kPermittedBy[die1] | kPermittedBy[die2] | kPermittedBy[total])};
 }
 
 void GameState::ReadDiceCaptions() {
@@ -35,18 +62,15 @@ void GameState::ReadDiceCaptions() {
     const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2), total = NumberOf(lblTotal);
     // Captions of more than two digits never occur; they read as no number thrown.
     const auto small = [](int n) { return static_cast<std::int8_t>(n < 100 ? n : 0); };
-    diceNumbers = {small(die1), small(die2), small(total), static_cast<std::uint16_t>(bit(die1) | bit(die2) | bit(total))};
+    const auto thrown = static_cast<std::uint16_t>(bit(die1) | bit(die2) | bit(total));
+    diceNumbers = {small(die1), small(die2), small(total), thrown, PermittedWays(thrown)};
 }
 
-bool GameState::Permits(Direction d) const {
-    // The two numbers of each direction group, as bits.
-    static constexpr auto kMasks = [] {
-        std::array<std::uint16_t, kGroups> masks{};
-        for (int g = 0; g < kGroups; ++g)
-            masks[g] = static_cast<std::uint16_t>(1u << kGroupNumbers[g].small | 1u << kGroupNumbers[g].large);
-        return masks;
-    }();
-    return diceNumbers.thrown & kMasks[static_cast<int>(GroupOf(d))];
+bool GameState::Permits(Direction d) const { return diceNumbers.permits & WayOf(d); }
+
+Ways GameState::FreeWays(SpotId spot) const {
+    const Around differs = Around::Of(spotColour, spot) ^ Around::Of(kFreeColours, spot);
+    return differs.ZeroWays() & Board::Get().WaysOut(spot);
 }
 
 std::uint8_t GameState::FlagGroups() const {

@@ -86,6 +86,7 @@ struct GameState {
     struct DiceNumbers {
         std::int8_t die1 = 0, die2 = 0, total = 0;
         std::uint16_t thrown = 0;  // bit n: die 1, die 2 or the total is n, for n from 1 to 12
+        Ways permits = 0;          // the directions those numbers permit
         bool operator==(const DiceNumbers&) const = default;
     };
     DiceNumbers diceNumbers;
@@ -99,6 +100,8 @@ struct GameState {
     // Whether the last roll permits a move in that direction.
     bool Permits(Direction d) const;
     bool IsFree(SpotId spot) const { return spotColour[spot] == kFreeColours[spot]; }
+    // The ways out of a spot that lead to a free spot, read from the colours like IsFree.
+    Ways FreeWays(SpotId spot) const;
     Palette BallColour() const { return strBall == "Blue" ? Palette::LightBlue : Palette::Yellow; }
     // The six direction flags as bits, bit g for DirectionGroup g.
     std::uint8_t FlagGroups() const;

@@ -52,8 +52,7 @@ void Game::MoveInto(SpotId target) {
 }
 
 void Game::StuckTest(SpotId at) {
-    for (const Move& m : Board::Get().LinkedSpots(at))
-        if (IsFree(m.to)) return;
+    if (FreeWays(at)) return;
     if (strBall == "Blue") {
         GameOver();
         return;

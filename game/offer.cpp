@@ -13,41 +13,27 @@ void Game::OfferMoves() {
     }
     const SpotId at = positionSpot;
     if (at == kNoSpot || board.spot(at).kind == SpotKind::Bottom) return;
-    const auto moves = board.LinkedSpots(at);
-    const unsigned flags = FlagGroups();  // the six flags, read once
-    const auto flagged = [flags](const Move& m) { return flags >> static_cast<int>(GroupOf(m.direction)) & 1u; };
+    // The ways out, those to a free spot, and those of a group whose flag is set.
+    const Ways out = board.WaysOut(at), free = FreeWays(at), flagged = kGroupWays[FlagGroups()];
 
     if (strPosition == "Top1" || strPosition == "Top6") {
         // Both targets go on together when either is reachable.
-        bool reachable = false;
-        for (const Move& m : moves)
-            if (flagged(m) && IsFree(m.to)) reachable = true;
-        if (!reachable) {
+        if (!(flagged & free)) {
             ShowNoMoves();
             return;
         }
-        for (const Move& m : moves) targetEnabled[m.to] = true;
+        SwitchOnTargets(at, out);
         return;
     }
 
     // The N group offers all of its spots, visited ones included, when any is free.
-    if (blnNorth) {
-        bool anyFree = false;
-        for (const Move& m : moves)
-            if (GroupOf(m.direction) == DirectionGroup::N && IsFree(m.to)) anyFree = true;
-        if (anyFree) {
-            blnMoveFound = true;
-            for (const Move& m : moves)
-                if (GroupOf(m.direction) == DirectionGroup::N) targetEnabled[m.to] = true;
-        }
+    Ways offer = flagged & free & ~kNorthWays;
+    if (blnNorth && (free & kNorthWays)) {
+        blnMoveFound = true;
+        offer |= out & kNorthWays;
     }
-    for (const Move& m : moves) {
-        const DirectionGroup g = GroupOf(m.direction);
-        if (g != DirectionGroup::N && flagged(m) && IsFree(m.to)) {
-            targetEnabled[m.to] = true;
-            blnMoveFound = true;
-        }
-    }
+    if (offer) blnMoveFound = true;
+    SwitchOnTargets(at, offer);
     if (!blnMoveFound) ShowNoMoves();
 }
 
@@ -58,7 +44,7 @@ void Game::ShowNoMoves() {
 
 void Game::ClearTargets() {
     blnNorth = blnWest = blnEast = blnSouth = blnSouthWest = blnSouthEast = false;
-    for (const Move& m : Board::Get().LinkedSpots(positionSpot)) targetEnabled[m.to] = false;
+    if (positionSpot >= 0 && positionSpot < kSpots) SwitchOffTargets(positionSpot, Board::Get().WaysOut(positionSpot));
 }
 
 } // namespace marvolt

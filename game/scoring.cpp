@@ -5,9 +5,11 @@
 namespace marvolt {
 
 void Game::AddToScore(std::int16_t points) {
-    // The score box is written first and the score read back from it, so the two never differ.
-    txtScore.clear().append(intScore + points);
-    intScore = static_cast<std::int16_t>(NumberOf(txtScore));
+    // The score box is written first and the score is what it reads, so the two never
+    // differ: its digits, or 0 for a box that holds no plain digits (a minus sign).
+    const int score = intScore + points;
+    txtScore.clear().append(score);
+    intScore = static_cast<std::int16_t>(score < 0 ? 0 : score);
 }
 
 void Game::ScoreSpot(Section section) {

@@ -72,10 +72,7 @@ void Game::ChooseStart(int index) {
     spotColour[circle] = BallColour();
     SetPosition(circle);
 
-    bool wayOn = false;
-    for (const Move& m : Board::Get().LinkedSpots(circle))
-        if (IsFree(m.to)) wayOn = true;
-    if (!wayOn) {
+    if (!FreeWays(circle)) {
         GameOver();  // which also turns the six top targets off
         return;
     }

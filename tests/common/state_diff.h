@@ -22,7 +22,7 @@ inline void Put(std::ostream& out, const PathLineState& l) {
     out << (l.visible ? "shown" : "hidden") << ", palette " << static_cast<int>(l.colour);
 }
 inline void Put(std::ostream& out, const GameState::DiceNumbers& d) {
-    out << "die1 " << +d.die1 << ", die2 " << +d.die2 << ", total " << +d.total << ", thrown bits " << d.thrown;
+    out << "die1 " << +d.die1 << ", die2 " << +d.die2 << ", total " << +d.total << ", thrown bits " << d.thrown << ", permitted ways " << +d.permits;
 }
 template <typename T>
     requires std::is_arithmetic_v<T>
