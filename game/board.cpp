@@ -1,7 +1,6 @@
 #include "board.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <utility>
 
@@ -129,6 +128,7 @@ constexpr Board::Board() {
             moves_[m++] = move;
             waysOut_[from] |= WayOf(move.direction);
             toward_[from][d] = static_cast<std::int8_t>(move.to);
+            moveToward_[from][d] = static_cast<std::int16_t>(m - 1);
             links_[move.line] = move;  // a two-way link keeps one of its two senses here
         }
     }
@@ -174,16 +174,14 @@ std::span<const Move> Board::LinkedSpots(std::string_view name) const {
 }
 
 const Move* Board::FindLink(SpotId from, SpotId to) const {
-    // The step between the two cells says the direction; the move of that direction
-    // comes after those of the directions before it, in direction order.
+    // The step between the two cells says the direction.
     constexpr std::array<std::int8_t, 15> kDirectionOfStep = {0, 1, 2, -1, -1, -1, 3, -1, 4, -1, -1, -1, 5, 6, 7};
     const int step = to - from + 7;
     if (from < 0 || from >= kSpots || step < 0 || step >= 15) return nullptr;
     const int d = kDirectionOfStep[step];
     // A step past a row's end lands in the wrong row: that way leads from the spot to itself.
     if (d < 0 || toward_[from][d] != to) return nullptr;
-    const unsigned before = waysOut_[from] & ((1u << d) - 1);
-    return &moves_[firstMove_[from] + std::popcount(before)];
+    return &moves_[moveToward_[from][d]];
 }
 
 const Move* Board::FindLink(std::string_view from, std::string_view to) const {

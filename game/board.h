@@ -134,6 +134,7 @@ private:
     std::array<SpotId, 52> dotSpot_{};         // Dot i
     std::array<Ways, kSpots> waysOut_{};
     std::array<std::array<std::int8_t, kDirections>, kSpots> toward_{};
+    std::array<std::array<std::int16_t, kDirections>, kSpots> moveToward_{};  // index in moves_ where toward_ leads away
     std::array<std::array<SpotId, 6>, kSections> sectionSpot_{};  // spot n + 1 of a section
 };
 

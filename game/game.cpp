@@ -50,8 +50,8 @@ Ways Game::AcceptedWays() const {
     const Board& board = Board::Get();
     const SpotId at = positionSpot;
     const Ways out = board.WaysOut(at);
-    const Ways off = Around::Of(targetEnabled, at).ZeroWays();
-    const Ways yellow = (Around::Of(spotColour, at) ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow))).ZeroWays();
+    const Ways off = Around::ZeroWays(Around::Read(targetEnabled, at));
+    const Ways yellow = Around::ZeroWays(Around::Read(spotColour, at) ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow)));
     // A bottom spot refuses only yellow; any other spot refuses once it is visited.
     const Ways toBottom = at >= SpotAt(kRows - 2, 0) ? out & kSouthWays : 0;
     const Ways enterable = FreeWays(at) | (toBottom & ~yellow);

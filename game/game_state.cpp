@@ -28,6 +28,13 @@ constexpr auto kPermittedBy = [] {
     return ways;
 }();
 
+// The free colours around each spot, read once.
+const auto kFreeAround = [] {
+    std::array<std::uint64_t, kSpots> around{};
+    for (SpotId s = 0; s < kSpots; ++s) around[s] = Around::Read(kFreeColours, s);
+    return around;
+}();
+
 } // namespace
 
 int GameState::NumberOf(std::string_view caption) {
@@ -69,8 +76,7 @@ void GameState::ReadDiceCaptions() {
 bool GameState::Permits(Direction d) const { return diceNumbers.permits & WayOf(d); }
 
 Ways GameState::FreeWays(SpotId spot) const {
-    const Around differs = Around::Of(spotColour, spot) ^ Around::Of(kFreeColours, spot);
-    return differs.ZeroWays() & Board::Get().WaysOut(spot);
+    return Around::ZeroWays(Around::Read(spotColour, spot) ^ kFreeAround[spot]) & Board::Get().WaysOut(spot);
 }
 
 std::uint8_t GameState::FlagGroups() const {

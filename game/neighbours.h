@@ -1,8 +1,9 @@
 #pragma once
-// The eight neighbours of a spot read at once: a spot's neighbours lie in the three
+// The eight neighbours of a spot read at once. A spot's neighbours lie in the three
 // rows around it, so two 8-byte words of any array of one byte per spot hold all of
 // them. The rules ask "which ways lead to a free spot" after every roll and click,
-// and the answer is as random as the dice: read this way it takes no branch.
+// and the answer is as random as the dice: asked this way it takes no branch.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -14,50 +15,52 @@ namespace marvolt {
 
 static_assert(std::endian::native == std::endian::little, "a word's byte 0 is its lowest");
 
-// The bytes of one spot array around spot s. `north` holds spots s-7 to s: NW, N and
-// NE in its bytes 0 to 2, W in byte 6. `south` holds spots s to s+7: E in byte 1, SW,
-// S and SE in bytes 5 to 7. Near the two ends of the board a word is read from inside
-// the array, and then its other bytes hold spots of ways that do not exist there.
-struct Around {
-    std::uint64_t north, south;
-
+class Around {
+public:
+    // The neighbours of spot s in one word of a spot array, a byte for each direction:
+    // byte 0 E, 1 NW, 2 N, 3 NE, 4 SW, 5 S, 6 SE, 7 W. The byte of a way that does not
+    // exist holds some other spot, or zero.
     template <typename Byte>
-    static Around Of(const std::array<Byte, kSpots>& spots, SpotId s) {
+    static std::uint64_t Read(const std::array<Byte, kSpots>& spots, SpotId s) {
         static_assert(sizeof(Byte) == 1);
-        // Only spots of rows 0 and 1 start north of the array: none of them has a way
-        // north or west. Only Dot51 (the last before the bottom row) ends south of it,
-        // and its one missing byte is SE, a way it does not have.
-        constexpr SpotId kLastSouth = kSpots - 8;
-        const SpotId northFirst = s < 7 ? 0 : s - 7;
-        const SpotId southFirst = s > kLastSouth ? kLastSouth : s;
-        Around a;
-        std::memcpy(&a.north, spots.data() + northFirst, 8);
-        std::memcpy(&a.south, spots.data() + southFirst, 8);
-        a.south >>= 8 * (s - southFirst);
-        return a;
-    }
-    // Every byte of both words set to one value.
-    static constexpr Around All(std::uint8_t byte) {
-        const std::uint64_t word = 0x0101010101010101ull * byte;
-        return {word, word};
+        // The spots s-8 to s-1 (NW, N, NE in bytes 1 to 3, W in byte 7) and s+1 to s+8
+        // (E in byte 0; SW, S, SE in bytes 4 to 6). Near the top and the bottom of the
+        // board a word is read from inside the array and shifted into place; the bytes
+        // it loses or gains are of ways those spots do not have.
+        constexpr SpotId kLastWord = kSpots - 8;
+        const SpotId northFirst = std::max(s - 8, 0), southFirst = std::min(s + 1, kLastWord);
+        std::uint64_t north, south;
+        std::memcpy(&north, spots.data() + northFirst, 8);
+        std::memcpy(&south, spots.data() + southFirst, 8);
+        north <<= std::min(8 * (northFirst - (s - 8)), 56);
+        south >>= std::min(8 * (s + 1 - southFirst), 56);
+        return (north & kNorthBytes) | (south & kSouthBytes);
     }
 
-    friend constexpr Around operator^(Around a, Around b) { return {a.north ^ b.north, a.south ^ b.south}; }
+    // Every byte of a word set to one value.
+    static constexpr std::uint64_t All(std::uint8_t byte) { return 0x0101010101010101ull * byte; }
 
-    // The ways whose byte is zero.
-    constexpr Ways ZeroWays() const {
-        const unsigned n = ZeroBytes(north), s = ZeroBytes(south);
-        return static_cast<Ways>((n & 0x07u) | (n >> 3 & 0x08u) | (s << 3 & 0x10u) | (s & 0xE0u));
+    // The ways whose byte of a word is zero.
+    static constexpr Ways ZeroWays(std::uint64_t word) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+        const std::uint64_t zero = ~(((word & kLow7) + kLow7) | word | kLow7) >> 7;  // bit 0 of each zero byte
+        return static_cast<Ways>((zero * kGather) >> 56);
     }
 
 private:
-    // Bit j set where byte j of the word is zero.
-    static constexpr unsigned ZeroBytes(std::uint64_t x) {
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);  // bit 7 of each zero byte
-        // Gathers the eight bit 7s into the top byte, byte j's at bit 56 + j.
-        return static_cast<unsigned>(((high >> 7) * 0x0102040810204080ull) >> 56);
-    }
+    static constexpr std::uint64_t kNorthBytes = 0xFF00'0000'FFFF'FF00ull;  // bytes 1, 2, 3 and 7
+    static constexpr std::uint64_t kSouthBytes = 0x00FF'FFFF'0000'00FFull;  // bytes 0, 4, 5 and 6
+
+    // The direction of each byte of the word Read makes.
+    static constexpr std::array<Direction, 8> kByteWay = {Direction::E,  Direction::NW, Direction::N,  Direction::NE,
+                                                          Direction::SW, Direction::S,  Direction::SE, Direction::W};
+    // Multiplying by this moves bit 0 of byte j to bit 56 plus the direction of byte j.
+    // No two of the products share a bit, so nothing carries into the top byte.
+    static constexpr std::uint64_t kGather = [] {
+        std::uint64_t g = 0;
+        for (int j = 0; j < 8; ++j) g |= 1ull << (56 + static_cast<int>(kByteWay[j]) - 8 * j);
+        return g;
+    }();
 };
 
 } // namespace marvolt
