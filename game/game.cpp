@@ -58,21 +58,9 @@ Ways Game::AcceptedWays() const {
     return static_cast<Ways>(out & ~off & enterable & diceNumbers.permits);
 }
 
-void Game::SwitchOnTargets(SpotId at, Ways ways) {
-    const Board& board = Board::Get();
-    for (int d = 0; d < kDirections; ++d) {
-        bool& target = targetEnabled[board.Toward(at, d)];
-        target = target | static_cast<bool>(ways >> d & 1u);
-    }
-}
+void Game::SwitchOnTargets(SpotId at, Ways ways) { Around::Write(targetEnabled, at, ways, true); }
 
-void Game::SwitchOffTargets(SpotId at, Ways ways) {
-    const Board& board = Board::Get();
-    for (int d = 0; d < kDirections; ++d) {
-        bool& target = targetEnabled[board.Toward(at, d)];
-        target = target & !(ways >> d & 1u);
-    }
-}
+void Game::SwitchOffTargets(SpotId at, Ways ways) { Around::Write(targetEnabled, at, ways, false); }
 
 bool Game::Offered(SpotId spot) const {
     if (spot < 0 || spot >= kSpots) return false;

@@ -23,18 +23,30 @@ public:
     template <typename Byte>
     static std::uint64_t Read(const std::array<Byte, kSpots>& spots, SpotId s) {
         static_assert(sizeof(Byte) == 1);
-        // The spots s-8 to s-1 (NW, N, NE in bytes 1 to 3, W in byte 7) and s+1 to s+8
-        // (E in byte 0; SW, S, SE in bytes 4 to 6). Near the top and the bottom of the
-        // board a word is read from inside the array and shifted into place; the bytes
-        // it loses or gains are of ways those spots do not have.
-        constexpr SpotId kLastWord = kSpots - 8;
-        const SpotId northFirst = std::max(s - 8, 0), southFirst = std::min(s + 1, kLastWord);
+        const Words& w = kWords[s];
         std::uint64_t north, south;
-        std::memcpy(&north, spots.data() + northFirst, 8);
-        std::memcpy(&south, spots.data() + southFirst, 8);
-        north <<= std::min(8 * (northFirst - (s - 8)), 56);
-        south >>= std::min(8 * (s + 1 - southFirst), 56);
-        return (north & kNorthBytes) | (south & kSouthBytes);
+        std::memcpy(&north, spots.data() + w.north, 8);
+        std::memcpy(&south, spots.data() + w.south, 8);
+        return (north << w.northShift & kNorthBytes) | (south >> w.southShift & kSouthBytes);
+    }
+
+    // Sets the bytes of those ways out of spot s to `value`, and leaves every other byte.
+    template <typename Byte>
+    static void Write(std::array<Byte, kSpots>& spots, SpotId s, Ways ways, Byte value) {
+        static_assert(sizeof(Byte) == 1);
+        const Words& w = kWords[s];
+        const std::uint64_t northMask = (kSpread[ways] & kNorthBytes) >> w.northShift;
+        const std::uint64_t southMask = (kSpread[ways] & kSouthBytes) << w.southShift;
+        const std::uint64_t bytes = All(static_cast<std::uint8_t>(value));
+        std::uint64_t north, south;
+        std::memcpy(&north, spots.data() + w.north, 8);
+        std::memcpy(&south, spots.data() + w.south, 8);
+        north = (north & ~northMask) | (bytes & northMask);
+        south = (south & ~southMask) | (bytes & southMask);
+        // Only Dot51's two words share a spot: its west neighbour, which the north word
+        // writes. So the south word goes first.
+        std::memcpy(spots.data() + w.south, &south, 8);
+        std::memcpy(spots.data() + w.north, &north, 8);
     }
 
     // Every byte of a word set to one value.
@@ -51,6 +63,29 @@ private:
     static constexpr std::uint64_t kNorthBytes = 0xFF00'0000'FFFF'FF00ull;  // bytes 1, 2, 3 and 7
     static constexpr std::uint64_t kSouthBytes = 0x00FF'FFFF'0000'00FFull;  // bytes 0, 4, 5 and 6
 
+    // Where the two words of a spot are read: the north one from spot s-8 (so NW, N,
+    // NE fall in bytes 1 to 3 and W in byte 7) and the south one from s+1 (E in byte
+    // 0; SW, S, SE in bytes 4 to 6). Near the top and the bottom of the board a word
+    // is read from inside the array and shifted into place; the bytes it loses or gains
+    // are of ways that those spots do not have. A spot with no way north or west reads
+    // its north word from anywhere clear of its south word.
+    struct Words {
+        std::uint8_t north, south;
+        std::uint8_t northShift, southShift;  // bits, left and right
+    };
+    static constexpr std::array<Words, kSpots> kWords = [] {
+        std::array<Words, kSpots> words{};
+        constexpr int kLastWord = kSpots - 8;
+        for (int s = 0; s < kSpots; ++s) {
+            const int north = s >= 8 ? s - 8 : s == 7 ? 0 : 16;
+            const int south = s + 1 <= kLastWord ? s + 1 : kLastWord;
+            const int northShift = s == 7 ? 8 : 0, southShift = 8 * (s + 1 - south);
+            words[s] = {static_cast<std::uint8_t>(north), static_cast<std::uint8_t>(south),
+                        static_cast<std::uint8_t>(northShift), static_cast<std::uint8_t>(southShift < 56 ? southShift : 56)};
+        }
+        return words;
+    }();
+
     // The direction of each byte of the word Read makes.
     static constexpr std::array<Direction, 8> kByteWay = {Direction::E,  Direction::NW, Direction::N,  Direction::NE,
                                                           Direction::SW, Direction::S,  Direction::SE, Direction::W};
@@ -60,6 +95,14 @@ private:
         std::uint64_t g = 0;
         for (int j = 0; j < 8; ++j) g |= 1ull << (56 + static_cast<int>(kByteWay[j]) - 8 * j);
         return g;
+    }();
+    // The bytes of each set of ways, all ones, in the word Read makes.
+    static constexpr std::array<std::uint64_t, 256> kSpread = [] {
+        std::array<std::uint64_t, 256> spread{};
+        for (unsigned ways = 0; ways < spread.size(); ++ways)
+            for (int j = 0; j < 8; ++j)
+                if (ways >> static_cast<int>(kByteWay[j]) & 1u) spread[ways] |= 0xFFull << 8 * j;
+        return spread;
     }();
 };
 

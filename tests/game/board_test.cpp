@@ -100,6 +100,13 @@ TEST(Board, EveryRowOfTheLinkTable) {
             EXPECT_EQ(link->direction, d);
             EXPECT_EQ(link->line, move->line);
         }
+        // The ways out as bits, and where each leads; a way that does not exist leads home.
+        for (int k = 0; k < 8; ++k) {
+            const int d = static_cast<int>(kColumnDirection[k]);
+            const bool way = !row.to[k].empty();
+            EXPECT_EQ(bool(board.WaysOut(from) >> d & 1u), way) << "column " << k;
+            EXPECT_EQ(board.Toward(from, d), way ? board.FindSpot(row.to[k]) : from) << "column " << k;
+        }
         std::set<std::pair<SpotId, Direction>> linked;
         for (const Move& m : board.LinkedSpots(row.from)) {
             EXPECT_EQ(m.from, from);
