@@ -41,6 +41,13 @@ public:
     }
     // Plain decimal digits, as the game writes numbers.
     FixedText& append(int number) {
+        // Written in place when they fit, as they always do in the game's texts.
+        const auto [end, error] = std::to_chars(data_ + size_, data_ + Capacity, number);
+        if (error == std::errc{}) {
+            size_ = static_cast<std::uint8_t>(end - data_);
+            data_[size_] = '\0';
+            return *this;
+        }
         char digits[12];
         const auto result = std::to_chars(digits, digits + sizeof digits, number);
         return append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));

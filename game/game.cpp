@@ -70,14 +70,22 @@ bool Game::Offered(SpotId spot) const {
 }
 
 SpotList Game::Choices() const {
-    // Only a top circle or a spot linked from the position can take a click.
+    // Only a top circle or a spot linked from the position can take a click. Every
+    // candidate is written to the next slot and counted only if it is accepted, which
+    // takes at most kCapacity slots.
     SpotList choices;
-    const unsigned starts = AcceptedStarts();
-    for (SpotId circle = 0; circle < kColumns; ++circle) choices.PushIf(circle, starts >> circle & 1u);
-    if (positionSpot < 0 || positionSpot >= kSpots) return choices;
-    const Ways ways = AcceptedWays();
-    for (int d = 0; d < kDirections; ++d)  // in board order
-        choices.PushIf(Board::Get().Toward(positionSpot, d), ways >> d & 1u);
+    int count = 0;
+    const auto add = [&](SpotId spot, unsigned accepted) {
+        choices.spots_[count] = spot;
+        count += static_cast<int>(accepted & 1u);
+    };
+    if (const unsigned starts = AcceptedStarts())
+        for (SpotId circle = 0; circle < kColumns; ++circle) add(circle, starts >> circle);
+    if (positionSpot >= 0 && positionSpot < kSpots) {
+        const Ways ways = AcceptedWays();
+        for (int d = 0; d < kDirections; ++d) add(Board::Get().Toward(positionSpot, d), ways >> d);  // in board order
+    }
+    choices.count_ = count;
     return choices;
 }
 

@@ -33,14 +33,7 @@ public:
     void push_back(SpotId spot) { spots_[count_++] = spot; }
 
 private:
-    friend class Game;
-    // Appends the spot only when `keep` is set, with no branch on it. The slot is
-    // written either way: a list takes at most kCapacity of these calls.
-    void PushIf(SpotId spot, bool keep) {
-        spots_[count_] = spot;
-        count_ += keep;
-    }
-
+    friend class Game;  // which fills a list without a branch per spot
     std::array<SpotId, kCapacity> spots_{};
     int count_ = 0;
 };
