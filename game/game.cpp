@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <cstring>
+
 #include "neighbours.h"
 
 namespace marvolt {
@@ -40,10 +42,14 @@ unsigned Game::AcceptedStarts() const {
     // Only a die counts, never the total; a die reads 1 to 6, or 0 before the first roll.
     const auto shows = [](int die) { return die >= 1 && die <= kColumns ? 1u << (die - 1) : 0u; };
     const unsigned shown = shows(diceNumbers.die1) | shows(diceNumbers.die2);
-    unsigned starts = 0;
-    for (SpotId circle = 0; circle < kColumns; ++circle)  // the top row is spots 0 to 5
-        starts |= static_cast<unsigned>(targetEnabled[circle] & (spotColour[circle] != Palette::Yellow)) << circle;
-    return starts & shown;
+    // The top row (spots 0 to 5) read a word at a time: a circle takes a start while
+    // its target is on and it is not yellow.
+    std::uint64_t targets, colours;
+    std::memcpy(&targets, targetEnabled.data(), 8);
+    std::memcpy(&colours, spotColour.data(), 8);
+    const std::uint64_t closed =
+        Around::ZeroBytes(targets) | Around::ZeroBytes(colours ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow)));
+    return Around::ByteBits(~closed & Around::All(1)) & shown;
 }
 
 Ways Game::AcceptedWays() const {

@@ -45,23 +45,35 @@ int GameState::NumberOf(std::string_view caption) {
 }
 
 void GameState::WriteDiceCaptions(int die1, int die2) {
-    // Numbers from 0 to 12 as their captions, plain decimal digits.
-    static constexpr auto kCaptions = [] {
-        std::array<FixedText<3>, 13> captions{};
-        for (int n = 0; n <= 12; ++n) {
-            const char digits[3] = {n < 10 ? char('0' + n) : '1', n < 10 ? '\0' : char('0' + n - 10), '\0'};
-            captions[n] = std::string_view(digits);
-        }
-        return captions;
+    // What each of the 36 throws writes, worked out once: the three captions in plain
+    // decimal digits, and the numbers they say.
+    struct Throw {
+        FixedText<3> die1, die2, total;
+        DiceNumbers numbers;
+    };
+    static constexpr auto kThrows = [] {
+        const auto caption = [](int n) {
+            const char digits[2] = {n < 10 ? char('0' + n) : '1', char('0' + n % 10)};
+            return FixedText<3>(std::string_view(digits, n < 10 ? 1 : 2));
+        };
+        std::array<Throw, 36> throws{};
+        for (int d1 = 1; d1 <= 6; ++d1)
+            for (int d2 = 1; d2 <= 6; ++d2) {
+                const int total = d1 + d2;
+                const auto thrown = static_cast<std::uint16_t>(1u << d1 | 1u << d2 | 1u << total);
+                const auto permits = static_cast<Ways>(kPermittedBy[d1] | kPermittedBy[d2] | kPermittedBy[total]);
+                throws[6 * (d1 - 1) + d2 - 1] = {caption(d1), caption(d2), caption(total),
+                                                 {static_cast<std::int8_t>(d1), static_cast<std::int8_t>(d2),
+                                                  static_cast<std::int8_t>(total), thrown, permits}};
+            }
+        return throws;
     }();
     if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return;
-    lblDie = kCaptions[die1];
-    lblDie2 = kCaptions[die2];
-    lblTotal = kCaptions[die1 + die2];
-    const int total = die1 + die2;
-    const auto thrown = static_cast<std::uint16_t>(1u << die1 | 1u << die2 | 1u << total);
-    diceNumbers = {static_cast<std::int8_t>(die1), static_cast<std::int8_t>(die2), static_cast<std::int8_t>(total),
-                   thrown, static_cast<Ways>(kPermittedBy[die1] | kPermittedBy[die2] | kPermittedBy[total])};
+    const Throw& t = kThrows[6 * (die1 - 1) + die2 - 1];
+    lblDie = t.die1;
+    lblDie2 = t.die2;
+    lblTotal = t.total;
+    diceNumbers = t.numbers;
 }
 
 void GameState::ReadDiceCaptions() {

@@ -53,10 +53,16 @@ public:
     static constexpr std::uint64_t All(std::uint8_t byte) { return 0x0101010101010101ull * byte; }
 
     // The ways whose byte of a word is zero.
-    static constexpr Ways ZeroWays(std::uint64_t word) {
+    static constexpr Ways ZeroWays(std::uint64_t word) { return static_cast<Ways>((ZeroBytes(word) * kGather) >> 56); }
+
+    // Bit 0 of each byte of a word that is zero, the other bits clear.
+    static constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
         constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        const std::uint64_t zero = ~(((word & kLow7) + kLow7) | word | kLow7) >> 7;  // bit 0 of each zero byte
-        return static_cast<Ways>((zero * kGather) >> 56);
+        return ~(((word & kLow7) + kLow7) | word | kLow7) >> 7;
+    }
+    // Bit 0 of byte j as bit j, for a word of bytes that are 0 or 1.
+    static constexpr unsigned ByteBits(std::uint64_t bytes) {
+        return static_cast<unsigned>((bytes * 0x0102040810204080ull) >> 56);
     }
 
 private:
