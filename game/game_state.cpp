@@ -98,38 +98,30 @@ std::uint8_t GameState::FlagGroups() const {
                                      bit(blnSouthWest, DirectionGroup::SW) | bit(blnSouthEast, DirectionGroup::SE));
 }
 
+// The variables of each group and section, read through tables rather than a switch:
+// which section a move enters is as random as the dice.
+
 bool& GameState::GroupFlag(DirectionGroup g) {
-    switch (g) {
-    case DirectionGroup::N: return blnNorth;
-    case DirectionGroup::W: return blnWest;
-    case DirectionGroup::E: return blnEast;
-    case DirectionGroup::S: return blnSouth;
-    case DirectionGroup::SW: return blnSouthWest;
-    case DirectionGroup::SE: return blnSouthEast;
-    }
-    return blnNorth;
+    static constexpr bool GameState::*kFlags[kGroups] = {&GameState::blnNorth, &GameState::blnWest,
+                                                         &GameState::blnEast,  &GameState::blnSouth,
+                                                         &GameState::blnSouthWest, &GameState::blnSouthEast};
+    return this->*kFlags[static_cast<int>(g)];
 }
 
 std::int16_t& GameState::Filled(Section s) {
-    switch (s) {
-    case Section::S400TR: return intFilled400TR;
-    case Section::S300TL: return intFilled300TL;
-    case Section::S100MC: return intFilled100MC;
-    case Section::S500ML: return intFilled500ML;
-    case Section::S200BL: return intFilled200BL;
-    default: return intFilled100TL;
-    }
+    static constexpr std::int16_t GameState::*kFilled[kSections] = {
+        &GameState::intFilled100TL, &GameState::intFilled400TR, &GameState::intFilled300TL,
+        &GameState::intFilled100MC, &GameState::intFilled500ML, &GameState::intFilled200BL};
+    return this->*kFilled[s == Section::None ? 0 : static_cast<int>(s)];
 }
 
 bool& GameState::Entered(Section s, bool blue) {
-    switch (s) {
-    case Section::S400TR: return blue ? blnBlue400TR : blnYellow400TR;
-    case Section::S300TL: return blue ? blnBlue300TL : blnYellow300TL;
-    case Section::S100MC: return blue ? blnBlue100MC : blnYellow100MC;
-    case Section::S500ML: return blue ? blnBlue500ML : blnYellow500ML;
-    case Section::S200BL: return blue ? blnBlue200BL : blnYellow200BL;
-    default: return blue ? blnBlue100TL : blnYellow100TL;
-    }
+    static constexpr bool GameState::*kEntered[2][kSections] = {
+        {&GameState::blnYellow100TL, &GameState::blnYellow400TR, &GameState::blnYellow300TL,
+         &GameState::blnYellow100MC, &GameState::blnYellow500ML, &GameState::blnYellow200BL},
+        {&GameState::blnBlue100TL, &GameState::blnBlue400TR, &GameState::blnBlue300TL,
+         &GameState::blnBlue100MC, &GameState::blnBlue500ML, &GameState::blnBlue200BL}};
+    return this->*kEntered[blue][s == Section::None ? 0 : static_cast<int>(s)];
 }
 
 } // namespace marvolt

@@ -27,12 +27,10 @@ void Game::OfferMoves() {
     }
 
     // The N group offers all of its spots, visited ones included, when any is free.
-    Ways offer = flagged & free & ~kNorthWays;
-    if (blnNorth && (free & kNorthWays)) {
-        blnMoveFound = true;
-        offer |= out & kNorthWays;
-    }
-    if (offer) blnMoveFound = true;
+    // Worked out without a branch: whether a move is found is as random as the dice.
+    const bool north = blnNorth & ((free & kNorthWays) != 0);
+    const Ways offer = (flagged & free & ~kNorthWays) | (north ? out & kNorthWays : 0);
+    blnMoveFound = blnMoveFound | (offer != 0);
     SwitchOnTargets(at, offer);
     if (!blnMoveFound) ShowNoMoves();
 }
