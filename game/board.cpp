@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "neighbours.h"
+
 namespace marvolt {
 
 namespace {
@@ -68,6 +70,12 @@ constexpr std::array<Palette, kSpots> kFreeColours = [] {
         for (int c = 0; c < kColumns; ++c)
             colours[SpotAt(r, c)] = kGrid[r][c].starts_with("Dot") ? Palette::Black : Palette::LightGrey;
     return colours;
+}();
+
+constexpr std::array<std::uint64_t, kSpots> kFreeAround = [] {
+    std::array<std::uint64_t, kSpots> around{};
+    for (SpotId s = 0; s < kSpots; ++s) around[s] = Around::Read(kFreeColours, s);
+    return around;
 }();
 
 PathLineId LineOf(int flat) {

@@ -28,13 +28,6 @@ constexpr auto kPermittedBy = [] {
     return ways;
 }();
 
-// The free colours around each spot, read once.
-const auto kFreeAround = [] {
-    std::array<std::uint64_t, kSpots> around{};
-    for (SpotId s = 0; s < kSpots; ++s) around[s] = Around::Read(kFreeColours, s);
-    return around;
-}();
-
 } // namespace
 
 int GameState::NumberOf(std::string_view caption) {

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "board.h"
 
@@ -21,12 +22,9 @@ public:
     // byte 0 E, 1 NW, 2 N, 3 NE, 4 SW, 5 S, 6 SE, 7 W. The byte of a way that does not
     // exist holds some other spot, or zero.
     template <typename Byte>
-    static std::uint64_t Read(const std::array<Byte, kSpots>& spots, SpotId s) {
-        static_assert(sizeof(Byte) == 1);
+    static constexpr std::uint64_t Read(const std::array<Byte, kSpots>& spots, SpotId s) {
         const Words& w = kWords[s];
-        std::uint64_t north, south;
-        std::memcpy(&north, spots.data() + w.north, 8);
-        std::memcpy(&south, spots.data() + w.south, 8);
+        const std::uint64_t north = Load(spots, w.north), south = Load(spots, w.south);
         return (north << w.northShift & kNorthBytes) | (south >> w.southShift & kSouthBytes);
     }
 
@@ -66,6 +64,19 @@ public:
     }
 
 private:
+    // Eight bytes of a spot array from spot `first` on, byte 0 lowest.
+    template <typename Byte>
+    static constexpr std::uint64_t Load(const std::array<Byte, kSpots>& spots, int first) {
+        static_assert(sizeof(Byte) == 1);
+        std::uint64_t word = 0;
+        if (std::is_constant_evaluated()) {
+            for (int i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<std::uint8_t>(spots[first + i])} << 8 * i;
+        } else {
+            std::memcpy(&word, spots.data() + first, 8);
+        }
+        return word;
+    }
+
     static constexpr std::uint64_t kNorthBytes = 0xFF00'0000'FFFF'FF00ull;  // bytes 1, 2, 3 and 7
     static constexpr std::uint64_t kSouthBytes = 0x00FF'FFFF'0000'00FFull;  // bytes 0, 4, 5 and 6
 
@@ -111,5 +122,8 @@ private:
         return spread;
     }();
 };
+
+// The free colours around each spot, as Around::Read gives them from kFreeColours.
+extern const std::array<std::uint64_t, kSpots> kFreeAround;
 
 } // namespace marvolt
