@@ -3,7 +3,6 @@
 // rows around it, so two 8-byte words of any array of one byte per spot hold all of
 // them. The rules ask "which ways lead to a free spot" after every roll and click,
 // and the answer is as random as the dice: asked this way it takes no branch.
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -28,7 +27,8 @@ public:
         return (north << w.northShift & kNorthBytes) | (south >> w.southShift & kSouthBytes);
     }
 
-    // Sets the bytes of those ways out of spot s to `value`, and leaves every other byte.
+    // Sets the bytes of those ways out of spot s (ways it has) to `value`, and leaves
+    // every other byte.
     template <typename Byte>
     static void Write(std::array<Byte, kSpots>& spots, SpotId s, Ways ways, Byte value) {
         static_assert(sizeof(Byte) == 1);
@@ -41,8 +41,8 @@ public:
         std::memcpy(&south, spots.data() + w.south, 8);
         north = (north & ~northMask) | (bytes & northMask);
         south = (south & ~southMask) | (bytes & southMask);
-        // Only Dot51's two words share a spot: its west neighbour, which the north word
-        // writes. So the south word goes first.
+        // The two words share a spot only for Dot51 (its west neighbour, which the north
+        // word writes) and the bottom row (which has no ways). So the south word goes first.
         std::memcpy(spots.data() + w.south, &south, 8);
         std::memcpy(spots.data() + w.north, &north, 8);
     }
