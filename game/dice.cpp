@@ -11,7 +11,7 @@ namespace {
 struct CompassPicture {
     std::array<Palette, kCompassLines> lines{};
     std::array<Palette, kCompassLabels> labels = UnlitLabels();
-    std::uint8_t groups = 0;  // bit g for DirectionGroup g
+    std::array<bool, kGroups> groups{};  // by DirectionGroup
 };
 
 constexpr CompassPicture PictureOf(int die1, int die2) {
@@ -21,7 +21,7 @@ constexpr CompassPicture PictureOf(int die1, int die2) {
     for (int g = 0; g < kGroups; ++g) {
         const auto [small, large] = kGroupNumbers[g];
         if (!thrown(small) && !thrown(large)) continue;
-        p.groups = static_cast<std::uint8_t>(p.groups | 1u << g);
+        p.groups[g] = true;
         const CompassGroupParts& parts = kCompassGroupParts[g];
         for (int i = 0; i < parts.lineCount; ++i) p.lines[parts.firstLine + i] = Palette::LightRed;
         if (thrown(small))
@@ -82,7 +82,7 @@ void Game::CompassStep() {
     // The flags are only ever set here, never cleared.
     for (int g = 0; g < kGroups; ++g) {
         bool& flag = GroupFlag(static_cast<DirectionGroup>(g));
-        flag = flag | static_cast<bool>(picture.groups >> g & 1u);
+        flag = flag | picture.groups[g];
     }
 }
 
