@@ -222,8 +222,6 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     txtScore_->setReadOnly(true);
     txtScore_->setAlignment(Qt::AlignCenter);
     txtScore_->setFocusPolicy(Qt::NoFocus);
-    // It shows the score and nothing else: the mouse selects no text there and opens no menu.
-    txtScore_->setAttribute(Qt::WA_TransparentForMouseEvents);
     txtScore_->setGeometry(BoxOf("txtScore"));
     txtScore_->setAccessibleName(QCoreApplication::translate("Spoken", "Score"));
     QPalette palette = txtScore_->palette();

@@ -166,8 +166,8 @@ private:
 // `shot` is the board from the top-left corner of the probes' reach, `scoreBox` the score
 // box; `marks` are where a hint's ring and scores lie over the board, which hide what
 // is under them.
-std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const GameState& s,
-                          const std::vector<QRectF>& marks, ScorePictures& scores) {
+std::string BoardProblems(const QImage& shot, const QLineEdit& scoreBox, const QImage& scorePixels,
+                          const GameState& s, const std::vector<QRectF>& marks, ScorePictures& scores) {
     const BoardProbes& p = Probes();
     if (!p.problem.empty()) return p.problem;
     std::string out;
@@ -189,8 +189,15 @@ std::string BoardProblems(const QImage& shot, const QImage& scoreBox, const Game
             }
         }
     }
-    const std::string score = scores.Check(scoreBox, s.txtScore);
-    if (!score.empty()) out += score + "\n";
+    // A player may select the score's text, which paints it highlighted: then the
+    // text itself is what must be the score.
+    if (scoreBox.hasSelectedText()) {
+        if (scoreBox.text().toStdString() != std::string_view(s.txtScore))
+            out += "the score box holds \"" + scoreBox.text().toStdString() + "\" where the score is \"" +
+                   std::string(s.txtScore) + "\"\n";
+    } else if (const std::string score = scores.Check(scorePixels, s.txtScore); !score.empty()) {
+        out += score + "\n";
+    }
     return out;
 }
 
@@ -489,7 +496,7 @@ private:
         }
         if (canvas && canvas->hasFocus() && canvas->focusSpot() != kNoSpot)
             marks.push_back(layout::SpotTargetBox(canvas->focusSpot()).px().adjusted(-3, -3, 2, 2));
-        return BoardProblems(shot, box, now, marks, scores_);
+        return BoardProblems(shot, *score, box, now, marks, scores_);
     }
 
     static QImage Grab(QWidget& window, QPoint at, QSize size) {

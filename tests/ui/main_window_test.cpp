@@ -376,22 +376,24 @@ TEST_F(MainWindowTest, RollHoldsTheFocusFirstAndTheScoreBoxTakesNone) {
     EXPECT_NE(QApplication::focusWidget(), score);
 }
 
-// The score box only shows the score: a double click, a drag or a right click there
-// selects nothing and changes nothing of what it shows (found by the monkey).
-TEST_F(MainWindowTest, TheMouseOnTheScoreBoxChangesNothingItShows) {
+// The score box is read-only: the mouse may select its text and open its Copy menu,
+// as in any read-only box, but changes neither the score nor the game.
+TEST_F(MainWindowTest, TheMouseOnTheScoreBoxChangesNeitherTheScoreNorTheGame) {
     auto* score = Child<QLineEdit>("txtScore");
-    const QImage before = score->grab().toImage();
+    const GameState before = state();
     QWindow* window = window_->windowHandle();
     const QRect box(score->mapTo(window_, QPoint(0, 0)), score->size());
     QTest::mouseDClick(window, Qt::LeftButton, {}, box.center());
     QTest::mousePress(window, Qt::LeftButton, {}, box.topLeft() + QPoint(3, box.height() / 2));
     QTest::mouseMove(window, box.topRight() + QPoint(-3, box.height() / 2));
     QTest::mouseRelease(window, Qt::LeftButton, {}, box.topRight() + QPoint(-3, box.height() / 2));
+    QTest::keyClick(window, Qt::Key_Delete);
+    QTest::keyClick(window, Qt::Key_7);
     QTest::mouseClick(window, Qt::RightButton, {}, box.center());
-    EXPECT_FALSE(score->hasSelectedText());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(score->grab().toImage(), before);
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    EXPECT_EQ(score->text(), "00000");
+    EXPECT_NE(QApplication::focusWidget(), score);
+    EXPECT_EQ(FirstDifference(before, state()), "");
 }
 
 // ================================================================ pixels
