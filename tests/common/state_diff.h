@@ -48,9 +48,16 @@ void Differ(std::vector<std::string>& out, std::size_t limit, std::string_view n
             const std::array<T, N>& b) {
     for (std::size_t i = 0; i < N && out.size() < limit; ++i) {
         if (a[i] == b[i]) continue;
-        std::string element = std::string(name) + "[" + std::to_string(i);
-        if (N == static_cast<std::size_t>(kSpots)) element += " " + std::string(Board::Get().spot(int(i)).name);
-        Differ(out, limit, element + "]", a[i], b[i]);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+        std::string element(name);
+        element += '[';
+        element += std::to_string(i);
+        if (N == static_cast<std::size_t>(kSpots)) {
+            element += ' ';
+            element += Board::Get().spot(int(i)).name;
+        }
+        element += ']';
+        Differ(out, limit, element, a[i], b[i]);
     }
 }
 

@@ -125,6 +125,12 @@ TEST(Soak, ThousandsOfRandomGamesKeepEveryInvariantAndEnd) {
                 kSeed, kGames, checked.score, checked.events, checked.rollPresses, checked.endedAtBottom,
                 checked.endedStuck, checked.endedOnStart);
 
+    // The rules' signature for this seed, as libstdc++'s distributions draw it: a change
+    // to what any roll, click, move or score does shows here first.
+    EXPECT_EQ(checked.score, 12212400);
+    EXPECT_EQ(checked.events, 453127);
+    EXPECT_EQ(checked.rollPresses, 158883);
+
     // The same seed plays the same games: the signature repeats without the checks too.
     const Totals again = PlayGames(kSeed, kGames, false);
     EXPECT_EQ(again.score, checked.score);
