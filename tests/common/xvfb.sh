@@ -24,7 +24,9 @@ start_xvfb() {
   for _try in $(seq 1 30); do
     n=$((100 + RANDOM % 800))
     { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$log" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and a program
+    # that connects during that reset is refused (seen between two starts of the game).
+    Xvfb ":$n" -nolisten tcp -noreset -screen 0 1280x1024x24 >"$log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 200); do  # 10 s
       status=0
