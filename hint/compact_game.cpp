@@ -142,7 +142,6 @@ void CompactGame::EndBall() {
 
 CompactGame CompactGame::From(const GameState& s) {
     CompactGame g;
-    const Board& board = Board::Get();
     for (SpotId id = 0; id < kSpots; ++id)
         g.colour[id] = s.spotColour[id] == Palette::Yellow      ? Ball::Yellow
                        : s.spotColour[id] == Palette::LightBlue ? Ball::Blue
@@ -159,7 +158,7 @@ CompactGame CompactGame::From(const GameState& s) {
         if (blue[i]) g.blueSections |= 1u << i;
     }
     g.score = s.intScore;
-    g.position = board.FindSpot(s.strPosition);
+    g.position = s.positionSpot;
     g.blue = s.strBall == "Blue";
     g.die1 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie));
     g.die2 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie2));

@@ -379,7 +379,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
     if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
         spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
     } else if ((step = KeyDirection(key))) {
-        const SpotId at = Board::Get().FindSpot(game_->state().strPosition);
+        const SpotId at = game_->state().positionSpot;
         if (at != kNoSpot) {
             const int row = at / kColumns + step->rowStep, column = at % kColumns + step->columnStep;
             if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
