@@ -14,10 +14,7 @@ helper=
 
 cleanup() {
     stop_program
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    [ -z "${xvfb_pid:-}" ] || stop_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT

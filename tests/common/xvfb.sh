@@ -2,8 +2,7 @@
 # An X server of our own (Xvfb) on a free display, for the scripts that run the real
 # program: the end-to-end test, the screen-reader test and the measuring scripts.
 # Source it; then `start_xvfb LOG` starts the server, writing its output to LOG, and
-# sets xvfb_pid and display and exports DISPLAY, or returns 1. Ending the server is
-# the caller's: kill "$xvfb_pid".
+# sets xvfb_pid and display and exports DISPLAY, or returns 1. `stop_xvfb` ends it.
 
 xvfb_pid=
 display=
@@ -45,4 +44,13 @@ start_xvfb() {
     xvfb_pid=
   done
   return 1
+}
+
+# Ends the server that start_xvfb started, if it still runs.
+stop_xvfb() {
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  xvfb_pid=
 }

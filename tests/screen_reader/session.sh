@@ -31,10 +31,7 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-reader.XXXXXX")
 cleanup() {
   local status=$?
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  [ -z "${xvfb_pid:-}" ] || stop_xvfb  # set only once the server helper is sourced
   rm -rf "$work"
   exit "$status"
 }
