@@ -24,13 +24,12 @@ namespace marvolt {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("frmCoach", text); }
-
 enum Page { kWaiting, kChoices, kThrows, kReview };
 
 // The direction and key of a choice: a start circle's number, or the way from the ball.
 std::pair<QString, QString> WayTo(SpotId position, SpotId spot) {
-    if (position == kNoSpot) return {Tr("start"), QString::number(spot % kColumns + 1)};
+    if (position == kNoSpot)
+        return {QCoreApplication::translate("frmCoach", "start"), QString::number(spot % kColumns + 1)};
     if (const Move* move = Board::Get().FindLink(position, spot)) {
         const DirectionKey& key = KeyOf(move->direction);
         return {QCoreApplication::translate("Spoken", key.directionName),
@@ -40,8 +39,8 @@ std::pair<QString, QString> WayTo(SpotId position, SpotId spot) {
 }
 
 QString CostText(const CoachChoice& choice, bool best) {
-    if (best) return Tr("the best");
-    if (choice.asGood) return Tr("as good as the best");
+    if (best) return QCoreApplication::translate("frmCoach", "the best");
+    if (choice.asGood) return QCoreApplication::translate("frmCoach", "as good as the best");
     return FormatScore(choice.cost);
 }
 
@@ -53,12 +52,12 @@ QLabel* Legend(const QString& text, const QColor& colour) {
     return label;
 }
 
-} // namespace
+}  // namespace
 
 CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmCoach");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Tr("Coach"));
+    setWindowTitle(QCoreApplication::translate("frmCoach", "Coach"));
     setAccessibleName(windowTitle());
 
     auto* layout = new QVBoxLayout(this);
@@ -84,17 +83,20 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     choices_ = new QTreeWidget;
     choices_->setObjectName("lstChoices");
-    choices_->setAccessibleName(Tr("Choices, best first"));
+    choices_->setAccessibleName(QCoreApplication::translate("frmCoach", "Choices, best first"));
     choices_->setRootIsDecorated(false);
     choices_->setColumnCount(5);
-    choices_->setHeaderLabels({Tr("Spot"), Tr("Direction"), Tr("Key"), Tr("Expected"), Tr("Cost")});
+    choices_->setHeaderLabels(
+        {QCoreApplication::translate("frmCoach", "Spot"), QCoreApplication::translate("frmCoach", "Direction"),
+         QCoreApplication::translate("frmCoach", "Key"), QCoreApplication::translate("frmCoach", "Expected"),
+         QCoreApplication::translate("frmCoach", "Cost")});
     choices_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     pages_->addWidget(choices_);
 
     auto* throwPage = new QWidget;
     auto* throwLayout = new QVBoxLayout(throwPage);
     throwLayout->setContentsMargins(0, 0, 0, 0);
-    auto* across = new QLabel(Tr("Die 1 across, die 2 down:"));
+    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 across, die 2 down:"));
     throwLayout->addWidget(across);
     auto* mapRow = new QHBoxLayout;
     throws_ = new ThrowMap;
@@ -114,7 +116,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     reviewLayout->setContentsMargins(0, 0, 0, 0);
     decisions_ = new QListWidget;
     decisions_->setObjectName("lstReview");
-    decisions_->setAccessibleName(Tr("Decisions, largest cost first"));
+    decisions_->setAccessibleName(QCoreApplication::translate("frmCoach", "Decisions, largest cost first"));
     board_ = new ReviewBoard;
     reviewLayout->addWidget(decisions_, 1);
     reviewLayout->addWidget(board_, 0, Qt::AlignTop);
@@ -125,8 +127,9 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
     auto* keys = new QHBoxLayout;
-    keys->addWidget(Legend(Tr("Expected final score"), CourseGraph::ExpectedColour()));
-    keys->addWidget(Legend(Tr("Score so far"), CourseGraph::ScoreColour()));
+    keys->addWidget(
+        Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()));
+    keys->addWidget(Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour()));
     keys->addStretch();
     layout->addLayout(keys);
 
@@ -138,51 +141,58 @@ void CoachWindow::ShowView(const CoachView& view) {
     view_ = view;
     graph_->SetCourse(view_.course);
     switch (view_.stage) {
-    case CoachView::Stage::Waiting:
-        pages_->setCurrentIndex(kWaiting);
-        break;
-    case CoachView::Stage::Choice:
-        ShowChoices();
-        pages_->setCurrentIndex(kChoices);
-        break;
-    case CoachView::Stage::BeforeRoll:
-        ShowThrows();
-        pages_->setCurrentIndex(kThrows);
-        break;
-    case CoachView::Stage::Review:
-        ShowReview();
-        pages_->setCurrentIndex(kReview);
-        break;
+        case CoachView::Stage::Waiting:
+            pages_->setCurrentIndex(kWaiting);
+            break;
+        case CoachView::Stage::Choice:
+            ShowChoices();
+            pages_->setCurrentIndex(kChoices);
+            break;
+        case CoachView::Stage::BeforeRoll:
+            ShowThrows();
+            pages_->setCurrentIndex(kThrows);
+            break;
+        case CoachView::Stage::Review:
+            ShowReview();
+            pages_->setCurrentIndex(kReview);
+            break;
     }
     headline_->setText(Headline());
 }
 
 QString CoachWindow::Headline() const {
     switch (view_.stage) {
-    case CoachView::Stage::Waiting:
-        return Tr("The coach is thinking.");
-    case CoachView::Stage::Choice: {
-        if (view_.choices.empty()) return {};
-        const CoachChoice& best = view_.choices.front();
-        QString line = Tr("Best: %1, expected %2").arg(SpotName(best.spot), FormatScore(best.expected));
-        for (std::size_t i = 1; i < view_.choices.size(); ++i) {
-            const CoachChoice& c = view_.choices[i];
-            line += QStringLiteral("; ") + (c.asGood ? Tr("%1, as good as the best").arg(SpotName(c.spot))
-                                                     : Tr("%1 costs %2").arg(SpotName(c.spot), FormatScore(c.cost)));
+        case CoachView::Stage::Waiting:
+            return QCoreApplication::translate("frmCoach", "The coach is thinking.");
+        case CoachView::Stage::Choice: {
+            if (view_.choices.empty()) return {};
+            const CoachChoice& best = view_.choices.front();
+            QString line = QCoreApplication::translate("frmCoach", "Best: %1, expected %2")
+                               .arg(SpotName(best.spot), FormatScore(best.expected));
+            for (std::size_t i = 1; i < view_.choices.size(); ++i) {
+                const CoachChoice& c = view_.choices[i];
+                line +=
+                    QStringLiteral("; ") +
+                    (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
+                              : QCoreApplication::translate("frmCoach", "%1 costs %2")
+                                    .arg(SpotName(c.spot), FormatScore(c.cost)));
+            }
+            return line;
         }
-        return line;
-    }
-    case CoachView::Stage::BeforeRoll:
-        return Tr("Expected final score from here: %1").arg(FormatScore(view_.expected));
-    case CoachView::Stage::Review: {
-        const CoachReview& r = view_.review;
-        const QString luck = r.luck >= 0 ? Tr("the dice gave %1").arg(FormatScore(r.luck))
-                                         : Tr("the dice took %1").arg(FormatScore(-r.luck));
-        return Tr("Game over. Expected at the start %1, final score %2; %3; the choices cost %4.")
-            .arg(FormatScore(r.start))
-            .arg(r.final)
-            .arg(luck, FormatScore(r.cost));
-    }
+        case CoachView::Stage::BeforeRoll:
+            return QCoreApplication::translate("frmCoach", "Expected final score from here: %1")
+                .arg(FormatScore(view_.expected));
+        case CoachView::Stage::Review: {
+            const CoachReview& r = view_.review;
+            const QString luck =
+                r.luck >= 0 ? QCoreApplication::translate("frmCoach", "the dice gave %1").arg(FormatScore(r.luck))
+                            : QCoreApplication::translate("frmCoach", "the dice took %1").arg(FormatScore(-r.luck));
+            return QCoreApplication::translate(
+                       "frmCoach", "Game over. Expected at the start %1, final score %2; %3; the choices cost %4.")
+                .arg(FormatScore(r.start))
+                .arg(r.final)
+                .arg(luck, FormatScore(r.cost));
+        }
     }
     return {};
 }
@@ -208,7 +218,8 @@ void CoachWindow::ShowChoices() {
 void CoachWindow::ShowThrows() {
     throws_->SetThrows(view_.throws);
     legend_->Refresh();
-    noMove_->setText(Tr("Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
+    noMove_->setText(
+        QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
 }
 
 void CoachWindow::ShowReview() {
@@ -224,18 +235,25 @@ void CoachWindow::ShowReview() {
         for (const std::size_t i : decisionOrder_) {
             const ReviewedChoice& d = decisions[i];
             QString text;
-            if (d.made == d.best) text = Tr("Roll %1: %2, the best").arg(d.roll).arg(SpotName(d.made));
-            else if (d.asGood) text = Tr("Roll %1: %2, as good as the best").arg(d.roll).arg(SpotName(d.made));
+            if (d.made == d.best)
+                text =
+                    QCoreApplication::translate("frmCoach", "Roll %1: %2, the best").arg(d.roll).arg(SpotName(d.made));
+            else if (d.asGood)
+                text = QCoreApplication::translate("frmCoach", "Roll %1: %2, as good as the best")
+                           .arg(d.roll)
+                           .arg(SpotName(d.made));
             else
-                text = Tr("Roll %1: %2 instead of %3, cost %4")
+                text = QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, cost %4")
                            .arg(d.roll)
                            .arg(SpotName(d.made), SpotName(d.best), FormatScore(d.cost));
             decisions_->addItem(text);
         }
     }
     // The costliest decision's position shows at once.
-    if (decisions_->count() > 0) decisions_->setCurrentRow(0);
-    else ShowDecision(-1);
+    if (decisions_->count() > 0)
+        decisions_->setCurrentRow(0);
+    else
+        ShowDecision(-1);
 }
 
 void CoachWindow::ShowDecision(int row) {
@@ -260,4 +278,4 @@ void CoachWindow::PlaceBeside(const QWidget& main) {
     move(x, y);
 }
 
-} // namespace marvolt
+}  // namespace marvolt

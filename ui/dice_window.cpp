@@ -163,6 +163,16 @@ void DiceWindow::BuildMenus() {
     hint->setObjectName("mnuGameHint");
     hint->setShortcut(Qt::Key_H);
     hint->setShortcutContext(Qt::WindowShortcut);
+    // The coach and its warning are the program's, not the game's: the program sets
+    // them on every new window and hears when the player turns them.
+    coach_ = game->addAction(QCoreApplication::translate("frmDice", "&Coach"));
+    coach_->setObjectName("mnuGameCoach");
+    coach_->setCheckable(true);
+    coach_->setShortcut(Qt::Key_C);
+    coach_->setShortcutContext(Qt::WindowShortcut);
+    warn_ = game->addAction(QCoreApplication::translate("frmDice", "&Warn before costly moves"));
+    warn_->setObjectName("mnuGameWarn");
+    warn_->setCheckable(true);
     QAction* exit = game->addAction(QCoreApplication::translate("frmDice", "E&xit"));
     exit->setObjectName("mnuGameExit");
     QMenu* help = bar->addMenu(QCoreApplication::translate("frmDice", "&Help"));
@@ -179,6 +189,8 @@ void DiceWindow::BuildMenus() {
 
     connect(restart, &QAction::triggered, this, &DiceWindow::restartRequested);
     connect(hint, &QAction::triggered, this, &DiceWindow::AskHint);
+    connect(coach_, &QAction::toggled, this, &DiceWindow::coachToggled);
+    connect(warn_, &QAction::toggled, this, &DiceWindow::warningToggled);
     connect(exit, &QAction::triggered, this, &DiceWindow::exitRequested);
     connect(howTo, &QAction::triggered, this, &DiceWindow::howToPlayRequested);
     connect(scoring, &QAction::triggered, this, &DiceWindow::scoringRequested);
@@ -263,6 +275,13 @@ void DiceWindow::Render() {
     board_->update();
     PlaceFocus();
     NotifyBoardChanged(board_);
+    Q_EMIT rendered();
+}
+
+void DiceWindow::SetCoach(bool on, bool warn) {
+    const QSignalBlocker quiet(coach_), quietToo(warn_);
+    coach_->setChecked(on);
+    warn_->setChecked(warn);
 }
 
 void DiceWindow::PlaceFocus() {
@@ -319,9 +338,17 @@ void DiceWindow::ClickSpot(SpotId spot) {
     DropHint();
     game_->ClickTarget(spot);
     // A refused click changes nothing that the reason is read from.
-    if (beeped_) Announce(this, RefusalSaid(*game_, spot, nullptr));
-    else if (!(game_->state() == before)) Announce(this, MoveSaid(before, *game_));
+    if (beeped_) Refuse(RefusalSaid(*game_, spot, nullptr));
+    else if (!(game_->state() == before)) {
+        Announce(this, MoveSaid(before, *game_));
+        Q_EMIT chose(spot);
+    }
     Render();
+}
+
+void DiceWindow::Refuse(const QString& reason) {
+    Announce(this, reason);
+    Q_EMIT refused(reason);
 }
 
 void DiceWindow::AskHint() {
@@ -370,7 +397,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
-        else Announce(this, RollRefusalSaid(*game_));
+        else Refuse(RollRefusalSaid(*game_));
         return true;
     }
 
@@ -390,7 +417,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
     // A key is a click on that spot's target; where there is none to click, a beep.
     if (spot == kNoSpot || !game_->state().targetEnabled[spot]) {
         seams_->Beep();
-        Announce(this, RefusalSaid(*game_, spot, step ? &step->direction : nullptr));
+        Refuse(RefusalSaid(*game_, spot, step ? &step->direction : nullptr));
     } else {
         ClickSpot(spot);
     }

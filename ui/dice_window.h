@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "hint/search.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,10 @@ public:
     // What the last hint said to a screen reader.
     const QString& hintSpeech() const { return hintSpeech_; }
 
+    // Game, Coach (key C) and Game, Warn before costly moves, as the program has them;
+    // setting them tells no one.
+    void SetCoach(bool on, bool warn);
+
 Q_SIGNALS:
     void restartRequested();     // Game, Restart and Yes
     void exitRequested();        // Game, Exit and No
@@ -60,6 +65,11 @@ Q_SIGNALS:
     void howToPlayRequested();
     void scoringRequested();
     void aboutRequested();
+    void coachToggled(bool on);   // Game, Coach, turned by the player
+    void warningToggled(bool on); // Game, Warn before costly moves, turned by the player
+    void rendered();              // the window shows the game's state after an action
+    void refused(const QString& reason);  // a click, key or Enter the game turned down, and why
+    void chose(SpotId spot);      // a click or key the game took: a start or a move
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +84,7 @@ private:
     bool HandleKey(QKeyEvent& key);
     void ShowHint(const hint::Hint& hint);
     void DropHint();
+    void Refuse(const QString& reason);  // says why, and tells the program
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
@@ -88,6 +99,8 @@ private:
     QLabel* lblAgain_ = nullptr;
     QPushButton* cmdYes_ = nullptr;
     QPushButton* cmdNo_ = nullptr;
+    QAction* coach_ = nullptr;
+    QAction* warn_ = nullptr;
     HintSearch* hintSearch_ = nullptr;
     hint::Budget hintBudget_;
     QString hintSpeech_;

@@ -12,31 +12,30 @@ namespace marvolt {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("frmCoach", text); }
-
 // The scale's colours: red, yellow, green; mixed along it.
 QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 const QColor kLow(230, 110, 90), kMiddle(245, 225, 110), kHigh(110, 190, 110);
 
 QColor OnScale(double t) { return t < 0.5 ? Mix(kLow, kMiddle, t * 2) : Mix(kMiddle, kHigh, (t - 0.5) * 2); }
 
-} // namespace
+}  // namespace
 
 ThrowMap::ThrowMap(QWidget* parent) : QTableWidget(6, 6, parent) {
     setObjectName("tblThrows");
-    setAccessibleName(Tr("Throws: die 1 across, die 2 down"));
+    setAccessibleName(QCoreApplication::translate("frmCoach", "Throws: die 1 across, die 2 down"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);  // Tab leaves the map; the arrows walk it
     for (int i = 0; i < 6; ++i) {
         auto* across = new QTableWidgetItem(QString::number(i + 1));
-        across->setData(Qt::AccessibleTextRole, Tr("Die 1: %1").arg(i + 1));
+        across->setData(Qt::AccessibleTextRole, QCoreApplication::translate("frmCoach", "Die 1: %1").arg(i + 1));
         setHorizontalHeaderItem(i, across);
         auto* down = new QTableWidgetItem(QString::number(i + 1));
-        down->setData(Qt::AccessibleTextRole, Tr("Die 2: %1").arg(i + 1));
+        down->setData(Qt::AccessibleTextRole, QCoreApplication::translate("frmCoach", "Die 2: %1").arg(i + 1));
         setVerticalHeaderItem(i, down);
         for (int j = 0; j < 6; ++j) setItem(j, i, new QTableWidgetItem);
     }
@@ -74,14 +73,17 @@ void ThrowMap::SetThrows(const std::array<CoachThrow, 36>& throws) {
         for (int b = 0; b < 6; ++b) {
             const CoachThrow& t = throws[std::size_t(a * 6 + b)];
             QTableWidgetItem* cell = item(b, a);  // die 1 across, die 2 down
-            const QString value = t.noMove ? Tr("none") : FormatScore(t.expected);
+            const QString value = t.noMove ? QCoreApplication::translate("frmCoach", "none") : FormatScore(t.expected);
             cell->setText(value);
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setBackground(t.noMove ? NoMoveColour() : ColourOf(t.expected));
             cell->setForeground(Qt::black);
             cell->setData(Qt::AccessibleTextRole,
-                          t.noMove ? Tr("%1 and %2: no move").arg(a + 1).arg(b + 1)
-                                   : Tr("%1 and %2: expected %3").arg(a + 1).arg(b + 1).arg(value));
+                          t.noMove ? QCoreApplication::translate("frmCoach", "%1 and %2: no move").arg(a + 1).arg(b + 1)
+                                   : QCoreApplication::translate("frmCoach", "%1 and %2: expected %3")
+                                         .arg(a + 1)
+                                         .arg(b + 1)
+                                         .arg(value));
         }
 }
 
@@ -93,8 +95,9 @@ ThrowLegend::ThrowLegend(const ThrowMap& map, QWidget* parent) : QWidget(parent)
 QSize ThrowLegend::sizeHint() const { return {60, map_.height()}; }
 
 void ThrowLegend::Refresh() {
-    setAccessibleName(Tr("Colour scale: red %1, yellow between, green %2; grey: no move")
-                          .arg(FormatScore(map_.low()), FormatScore(map_.high())));
+    setAccessibleName(
+        QCoreApplication::translate("frmCoach", "Colour scale: red %1, yellow between, green %2; grey: no move")
+            .arg(FormatScore(map_.low()), FormatScore(map_.high())));
     update();
 }
 
@@ -114,7 +117,8 @@ void ThrowLegend::paintEvent(QPaintEvent*) {
     const QRect grey(0, bar.bottom() + 1 + line + 4, 14, line - 2);
     painter.fillRect(grey, ThrowMap::NoMoveColour());
     painter.drawRect(grey.adjusted(0, 0, -1, -1));
-    painter.drawText(QRect(18, grey.top() - 1, width() - 18, line), Qt::AlignLeft, Tr("none"));
+    painter.drawText(QRect(18, grey.top() - 1, width() - 18, line), Qt::AlignLeft,
+                     QCoreApplication::translate("frmCoach", "none"));
 }
 
-} // namespace marvolt
+}  // namespace marvolt
