@@ -282,6 +282,7 @@ void DiceWindow::SetCoach(bool on, bool warn) {
     const QSignalBlocker quiet(coach_), quietToo(warn_);
     coach_->setChecked(on);
     warn_->setChecked(warn);
+    board_->SetCoachMarks(on);
 }
 
 void DiceWindow::PlaceFocus() {

@@ -14,6 +14,7 @@
 
 #include "game/forced_seams.h"
 #include "ui/app.h"
+#include "ui/board_canvas.h"
 #include "ui/coach_session.h"
 #include "ui/coach_window.h"
 #include "ui/dice_window.h"
@@ -115,12 +116,16 @@ TEST_F(CoachSessionTest, TheGameMenuHasCoachOnKeyCAndTheWarningBothOffAtTheStart
     // The key turns it on and off.
     Main()->activateWindow();
     QApplication::setActiveWindow(Main());
+    auto* board = Main()->findChild<BoardCanvas*>("board");
+    EXPECT_FALSE(board->coachMarks());
     QTest::keyClick(Main(), Qt::Key_C);
     EXPECT_TRUE(coach->isChecked());
+    EXPECT_TRUE(board->coachMarks());
     ASSERT_NE(Coach(), nullptr);
     EXPECT_EQ(CoachWindows(), 1);
     QTest::keyClick(Main(), Qt::Key_C);
     EXPECT_FALSE(coach->isChecked());
+    EXPECT_FALSE(board->coachMarks());
     EXPECT_EQ(Coach(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CoachWindows(), 0);
@@ -163,6 +168,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(Main(), old);
     EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked());
+    EXPECT_TRUE(Main()->findChild<BoardCanvas*>("board")->coachMarks());
     ASSERT_NE(Coach(), nullptr);
     EXPECT_EQ(Coach()->following(), Main());
     EXPECT_EQ(Coach()->window(), window);

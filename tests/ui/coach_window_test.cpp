@@ -63,10 +63,10 @@ TEST_F(CoachWindowTest, AtAChoiceRanksTheChoicesWithTheirWayKeyValueAndCost) {
         for (int c = 0; c < 5; ++c) texts << list->topLevelItem(i)->text(c);
         return texts.join('|');
     };
-    EXPECT_EQ(row(0), "Dot 28|south-east|Page Down|7,130|the best") << row(0).toStdString();
-    EXPECT_EQ(row(1), "Dot 27|south|Down|7,090|as good as the best");
-    EXPECT_EQ(row(2), "Dot 19|north|Up|6,480|650");
-    EXPECT_EQ(Headline(), "Best: Dot 28, expected 7,130; Dot 27, as good as the best; Dot 19 costs 650");
+    EXPECT_EQ(row(0), "Dot 28|south-east|Page Down|7130|the best") << row(0).toStdString();
+    EXPECT_EQ(row(1), "Dot 27|south|Down|7090|as good as the best");
+    EXPECT_EQ(row(2), "Dot 19|north|Up|6480|650");
+    EXPECT_EQ(Headline(), "Best: Dot 28, expected 7130; Dot 27, as good as the best; Dot 19 costs 650");
     EXPECT_EQ(window_->Headline(), Headline());
 }
 
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(ThrowsTest, TheMapHasDieOneAcrossDieTwoDownColouredByValue) {
     ASSERT_TRUE(map_->isVisible());
-    EXPECT_EQ(Headline(), "Expected final score from here: 6,540");
+    EXPECT_EQ(Headline(), "Expected final score from here: 6540");
     ASSERT_EQ(map_->rowCount(), 6);
     ASSERT_EQ(map_->columnCount(), 6);
     // Column = die 1, row = die 2.
@@ -182,7 +182,7 @@ TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
                      graph->ScoreAt(i).y() != graph->ScoreAt(i - 1).y())
             << i;
     }
-    EXPECT_EQ(graph->accessibleDescription(), "4 rolls: expected 7,600 at first, 6,800 now; score so far 2400");
+    EXPECT_EQ(graph->accessibleDescription(), "4 rolls: expected 7600 at first, 6800 now; score so far 2400");
 }
 
 TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOnABoard) {
@@ -206,7 +206,7 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
                              {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
     window_->ShowView(view);
     EXPECT_EQ(Headline(),
-              "Game over. Expected at the start 7,650, final score 6100; the dice took 900; the choices cost 640.");
+              "Game over. Expected at the start 7650, final score 6100; the dice took 900; the choices cost 640.");
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
