@@ -36,25 +36,6 @@ QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
 }
 
-// pctDie and pctDie2: the face the game says the die shows.
-class DieView : public QWidget {
-public:
-    DieView(const Game& game, int box, QWidget* parent)
-        : QWidget(parent), game_(game), box_(box) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PaintDieFace(painter, QPointF(0, 0), game_.state().dieFace[box_]);
-    }
-
-private:
-    const Game& game_;
-    int box_;
-};
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
