@@ -15,7 +15,6 @@
 #include "ui/art_paint.h"
 #include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
-#include "ui/desktop_bell.h"
 #include "ui/die_face.h"
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
@@ -25,6 +24,7 @@
 #include "ui/messages.h"
 #include "ui/spoken.h"
 #include "ui/window_parts.h"
+#include "ui/window_seams.h"
 
 namespace marvolt {
 
@@ -70,34 +70,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-// The window's link to the world: dice, clock and sleep from `world` (or the real
-// ones), the beep to the desktop's bell, and each die frame painted as it happens.
-class DiceWindow::WindowSeams : public Seams {
-public:
-    WindowSeams(DiceWindow& window, Seams* world) : window_(window), world_(world ? world : &system_) {}
-    float NextRandom() override { return world_->NextRandom(); }
-    void ReseedFromClock() override { world_->ReseedFromClock(); }
-    double SecondsSinceMidnight() override { return world_->SecondsSinceMidnight(); }
-    void Sleep(double seconds) override { world_->Sleep(seconds); }
-    void Beep() override {
-        window_.beeped_ = true;
-        if (world_ == &system_) RingDesktopBell();
-        else world_->Beep();
-    }
-    void Changed() override {
-        world_->Changed();
-        window_.PaintFrame();
-    }
-
-private:
-    DiceWindow& window_;
-    SystemSeams system_;
-    Seams* world_;
-};
-
 DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     : QMainWindow(parent),
-      seams_(std::make_unique<WindowSeams>(*this, world)),
+      seams_(std::make_unique<WindowSeams>(world, [this] { beeped_ = true; }, [this] { PaintFrame(); })),
       game_(std::make_unique<Game>(*seams_)) {
     setObjectName("frmDice");
     setAttribute(Qt::WA_DeleteOnClose);
