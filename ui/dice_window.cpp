@@ -36,18 +36,11 @@ QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
 }
 
+// A label of the left half: grey behind, in the design font, at its box.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = AddLabel(*parent, name, text, BoxOf(name));
     label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setGeometry(BoxOf(name));
-    label->setAccessibleName(text.trimmed());
+    FillBehind(*label, kGrey);
     return label;
 }
 
@@ -58,13 +51,8 @@ void AutoSize(QLabel* label) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = AddButton(*parent, name, caption, BoxOf(name));
     button->setFont(font);
-    button->setGeometry(BoxOf(name));
-    button->setAutoDefault(false);
-    QString accessible = caption;
-    button->setAccessibleName(accessible.remove('&'));
     return button;
 }
 
@@ -162,10 +150,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     // The wizard unscaled from the box's top-left corner; the rest of the box grey.
     pctWiz_ = new WizardBox(client);
     pctWiz_->setObjectName("pctWiz");
-    QPalette grey = pctWiz_->palette();
-    grey.setColor(QPalette::Window, kGrey);
-    pctWiz_->setPalette(grey);
-    pctWiz_->setAutoFillBackground(true);
+    FillBehind(*pctWiz_, kGrey);
     pctWiz_->setGeometry(BoxOf("pctWiz"));
     pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
 
