@@ -47,6 +47,12 @@ void DrawCaption(QPainter& painter, const QRectF& box, std::string_view caption)
 
 } // namespace
 
+SpotId FocusSpot(const Game& game) {
+    if (const SpotId ball = game.state().positionSpot; ball != kNoSpot) return ball;
+    const SpotList choices = game.Choices();
+    return choices.empty() ? kNoSpot : choices[0];
+}
+
 BoardCanvas::BoardCanvas(const Game& game, QWidget* parent) : QWidget(parent), game_(&game) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);

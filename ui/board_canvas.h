@@ -11,6 +11,10 @@
 
 namespace marvolt {
 
+// Where the board's focus goes when Roll is disabled: the ball's spot, or else the
+// first offered spot; kNoSpot when there is neither.
+SpotId FocusSpot(const Game& game);
+
 class BoardCanvas : public QWidget {
     Q_OBJECT
 public:
