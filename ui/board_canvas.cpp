@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "ui/board_accessible.h"
-
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
@@ -76,13 +74,13 @@ void BoardCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
     // Qt tells listeners of the canvas's focus after this handler; the spot's comes next.
-    QTimer::singleShot(0, this, [this] { NotifyBoardChanged(this); });
+    QTimer::singleShot(0, this, [this] { Q_EMIT focusChanged(); });
 }
 
 void BoardCanvas::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
-    NotifyBoardChanged(this);
+    Q_EMIT focusChanged();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent*) {

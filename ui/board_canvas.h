@@ -20,6 +20,9 @@ class BoardCanvas : public QWidget {
 public:
     explicit BoardCanvas(const Game& game, QWidget* parent = nullptr);
 
+    // The game the board shows, for everything drawn or said of it and its children.
+    const Game& game() const { return *game_; }
+
     // The spot that holds the focus while the board has it (kNoSpot: none). Its mark
     // is drawn only while the board has the focus and the player uses the keyboard,
     // so the board looks as designed for a player with the mouse.
@@ -33,6 +36,9 @@ public:
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
     void targetClicked(SpotId spot);
+    // The board took or lost the focus. On taking it, sent at the event loop's next
+    // turn, once Qt has told its listeners of the canvas's own focus.
+    void focusChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -77,6 +77,8 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     BuildMenus();
     BuildLeftHalf(board_);
     connect(board_, &BoardCanvas::targetClicked, this, &DiceWindow::ClickSpot);
+    // A screen reader hears where the board's focus went, as after every render.
+    connect(board_, &BoardCanvas::focusChanged, this, [this] { NotifyBoardChanged(board_); });
     // Keys reach whichever of these has the focus; the window answers them all alike.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
