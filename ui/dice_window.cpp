@@ -286,23 +286,9 @@ void DiceWindow::DropHint() {
     board_->ShowHint(std::nullopt);
 }
 
-namespace {
-
-// The compass direction a key names; keypad keys count with Num Lock on (digits)
-// or off (arrows, Home, Page Up, ...).
-const DirectionKey* KeyDirection(const QKeyEvent& key) {
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    for (const DirectionKey& step : kDirectionKeys)
-        if (step.key == key.key() || (keypad && step.keypadKey == key.key())) return &step;
-    return nullptr;
-}
-
-} // namespace
-
 bool DiceWindow::HandleKey(QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
 
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
         // Roll is the window's default button, unless Yes or No holds the focus.
@@ -317,25 +303,14 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
         return true;
     }
 
-    SpotId spot = kNoSpot;
-    const DirectionKey* step = nullptr;
-    if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
-        spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
-    } else if ((step = KeyDirection(key))) {
-        const SpotId at = game_->state().positionSpot;
-        if (at != kNoSpot) {
-            const int row = at / kColumns + step->rowStep, column = at % kColumns + step->columnStep;
-            if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
-        }
-    } else {
-        return false;
-    }
+    const std::optional<BoardKey> board = ReadBoardKey(key, game_->state().positionSpot);
+    if (!board) return false;
     // A key is a click on that spot's target; where there is none to click, a beep.
-    if (spot == kNoSpot || !game_->state().targetEnabled[spot]) {
+    if (board->spot == kNoSpot || !game_->state().targetEnabled[board->spot]) {
         seams_->Beep();
-        Announce(this, RefusalSaid(*game_, spot, step ? &step->direction : nullptr));
+        Announce(this, RefusalSaid(*game_, board->spot, board->direction ? &board->direction->direction : nullptr));
     } else {
-        ClickSpot(spot);
+        ClickSpot(board->spot);
     }
     return true;
 }
