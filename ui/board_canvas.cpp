@@ -18,7 +18,6 @@ QColor ColourOf(Palette p) {
 }
 
 const QColor kBlack(0, 0, 0);
-const QColor kGrey(192, 192, 192);
 
 // Lines are drawn aliased, a pixel wide, so a path line keeps its exact colour;
 // offsetting by half a pixel puts the stroke on the pixels the twips name, at any scale.
@@ -85,7 +84,7 @@ void BoardCanvas::focusOutEvent(QFocusEvent* event) {
 
 void BoardCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kGrey);
+    painter.fillRect(rect(), kWindowGrey);
     PaintCompass(painter);
     PaintBoard(painter);
     if (hasFocus() && focusMarkShown_ && focusSpot_ != kNoSpot) {
@@ -157,7 +156,7 @@ void BoardCanvas::PaintBoard(QPainter& painter) const {
         painter.setPen(dotted);
         for (const layout::NamedLine& line : outline.lines) DrawLine(painter, line.line);
         const QRectF box = outline.label.box.px();
-        painter.fillRect(box, kGrey);
+        painter.fillRect(box, kWindowGrey);
         painter.setPen(kBlack);
         DrawCaption(painter, box, outline.label.caption);
     }

@@ -2,6 +2,7 @@
 // The painted part of the main window: the compass, the board frame and captions,
 // the section outlines and value labels, the spot circles and the path lines, all
 // from the game's state, and the click targets, hit-tested here.
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -10,6 +11,9 @@
 #include "hint/search.h"
 
 namespace marvolt {
+
+// The main window's light grey, behind the board and its left half.
+inline const QColor kWindowGrey(192, 192, 192);
 
 // Where the board's focus goes when Roll is disabled: the ball's spot, or else the
 // first offered spot; kNoSpot when there is neither.

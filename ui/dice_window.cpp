@@ -30,8 +30,6 @@ namespace marvolt {
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
-
 QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
 }
@@ -40,7 +38,7 @@ QRect BoxOf(const char* objectName) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
     QLabel* label = AddLabel(*parent, name, text, BoxOf(name));
     label->setFont(font);
-    FillBehind(*label, kGrey);
+    FillBehind(*label, kWindowGrey);
     return label;
 }
 
@@ -152,7 +150,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     // The wizard unscaled from the box's top-left corner; the rest of the box grey.
     pctWiz_ = new WizardBox(client);
     pctWiz_->setObjectName("pctWiz");
-    FillBehind(*pctWiz_, kGrey);
+    FillBehind(*pctWiz_, kWindowGrey);
     pctWiz_->setGeometry(BoxOf("pctWiz"));
     pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
 
