@@ -21,6 +21,7 @@ namespace marvolt {
 
 class BoardCanvas;
 class HintSearch;
+class WindowSeams;
 
 class DiceWindow : public QMainWindow {
     Q_OBJECT
@@ -76,7 +77,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class WindowSeams;
     void BuildMenus();
     void BuildLeftHalf(QWidget* client);
     void PaintFrame();
