@@ -493,6 +493,10 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
         <translation>Farbskala: rot %1, gelb dazwischen, grün %2; grau: kein Zug</translation>
     </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+    </message>
 </context>
 <context>
     <name>frmDice</name>

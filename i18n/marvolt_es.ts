@@ -493,6 +493,10 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
         <translation>Escala de colores: rojo %1, amarillo en medio, verde %2; gris: sin movimiento</translation>
     </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+    </message>
 </context>
 <context>
     <name>frmDice</name>

@@ -493,6 +493,10 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
         <translation>Échelle de couleurs&#xa0;: rouge %1, jaune entre les deux, vert %2&#xa0;; gris&#xa0;: aucun déplacement</translation>
     </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 devrait coûter %2 par rapport au meilleur choix, %3. Choisissez-le de nouveau pour jouer ce coup.</translation>
+    </message>
 </context>
 <context>
     <name>frmDice</name>

@@ -57,7 +57,7 @@ void App::ShowMain() {
     connect(main_, &DiceWindow::aboutRequested, this, &App::ShowAbout);
     connect(main_, &DiceWindow::coachToggled, this, &App::SetCoach);
     connect(main_, &DiceWindow::warningToggled, this, &App::SetWarning);
-    main_->SetCoach(coachOn_, warnOn_);
+    ApplyCoach(*main_);
     BringToFront(main_);
     if (coach_) coach_->Follow(main_);
 }
@@ -94,22 +94,38 @@ void App::ShowClosing() {
 
 void App::SetCoach(bool on) {
     coachOn_ = on;
-    if (on && !coach_) {
+    UpdateCoach();
+}
+
+void App::SetWarning(bool on) {
+    warnOn_ = on;
+    UpdateCoach();
+}
+
+void App::UpdateCoach() {
+    // The warning needs the coach's values: the session runs while either is on, its
+    // window while the coach is.
+    if ((coachOn_ || warnOn_) && !coach_) {
         coach_ = std::make_unique<CoachSession>(analyser_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });
         });
+        coach_->SetWindowShown(coachOn_);
         coach_->Follow(main_);
-    } else if (!on) {
+    } else if (!coachOn_ && !warnOn_) {
         coach_.reset();
+    } else {
+        coach_->SetWindowShown(coachOn_);
     }
-    if (main_) main_->SetCoach(coachOn_, warnOn_);
+    if (main_) ApplyCoach(*main_);
 }
 
-void App::SetWarning(bool on) {
-    warnOn_ = on;
-    if (main_) main_->SetCoach(coachOn_, warnOn_);
+void App::ApplyCoach(DiceWindow& window) {
+    window.SetCoach(coachOn_, warnOn_);
+    CoachSession* coach = coach_.get();
+    if (warnOn_ && coach) window.SetMoveGuard([coach](SpotId spot) { return coach->WarningFor(spot); });
+    else window.SetMoveGuard(nullptr);
 }
 
 void App::ShowHowToPlay() {

@@ -62,6 +62,8 @@ private:
     void ShowAbout();
     void SetCoach(bool on);
     void SetWarning(bool on);
+    void UpdateCoach();
+    void ApplyCoach(DiceWindow& window);
 
     Seams* world_;
     QPointer<DiceWindow> main_;

@@ -1,12 +1,16 @@
 #include "ui/coach_session.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
 
 #include "hint/search.h"
+#include "ui/board_accessible.h"
 #include "ui/coach_window.h"
 #include "ui/dice_window.h"
+#include "ui/hint_marks.h"
+#include "ui/spoken.h"
 
 namespace marvolt {
 
@@ -73,12 +77,7 @@ CoachSession::Analyser CoachSession::ShippedAnalyser() {
     };
 }
 
-CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {
-    window_ = new CoachWindow;
-    connect(window_, &QObject::destroyed, this, [this] {
-        if (!closing_) Q_EMIT windowClosed();
-    });
-}
+CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {}
 
 CoachSession::~CoachSession() {
     closing_ = true;
@@ -88,6 +87,31 @@ CoachSession::~CoachSession() {
     delete window_.data();
 }
 
+void CoachSession::SetWindowShown(bool shown) {
+    windowShown_ = shown;
+    if (!shown) {
+        closing_ = true;
+        delete window_.data();
+        closing_ = false;
+    }
+    ShowWindow();
+}
+
+void CoachSession::ShowWindow() {
+    if (!windowShown_ || !main_) return;
+    if (!window_) {
+        window_ = new CoachWindow;
+        connect(window_, &QObject::destroyed, this, [this] {
+            if (!closing_) Q_EMIT windowClosed();
+        });
+        Refresh();
+    }
+    if (!window_->isVisible()) {
+        window_->PlaceBeside(*main_);
+        window_->show();
+    }
+}
+
 void CoachSession::Follow(DiceWindow* main) {
     for (const QMetaObject::Connection& c : connections_) disconnect(c);
     connections_.clear();
@@ -95,26 +119,37 @@ void CoachSession::Follow(DiceWindow* main) {
     if (cancel_) cancel_->store(true);
     running_.reset();
     positions_.clear();
+    lastSaid_.clear();
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
         connections_.push_back(connect(main_, &DiceWindow::chose, this, &CoachSession::Chose));
-        connections_.push_back(connect(main_, &DiceWindow::refused, this, [this](const QString& reason) {
-            if (window_) window_->ShowNote(reason);
-        }));
-        if (window_) {
-            window_->ShowNote({});
-            if (!window_->isVisible()) {
-                window_->PlaceBeside(*main_);
-                window_->show();
-            }
-        }
+        const auto note = [this](const QString& text) {
+            if (window_) window_->ShowNote(text);
+        };
+        connections_.push_back(connect(main_, &DiceWindow::refused, this, note));
+        connections_.push_back(connect(main_, &DiceWindow::warned, this, note));
+        if (window_) window_->ShowNote({});
+        ShowWindow();
         Observe();
     } else {
         // No game to follow until the next main window opens.
         if (window_) window_->hide();
         Refresh();
     }
+}
+
+std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
+    if (!main_ || positions_.empty()) return std::nullopt;
+    const Position& latest = positions_.back();
+    if (!latest.analysis || latest.analysis->stage != CoachView::Stage::Choice ||
+        !(latest.compact == CompactGame::From(main_->game().state())))
+        return std::nullopt;
+    const std::vector<CoachChoice>& choices = latest.analysis->choices;
+    const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
+    if (choice == choices.end() || choice->cost < kCostlyMove) return std::nullopt;
+    return QCoreApplication::translate("frmCoach", "%1 is expected to cost %2 against the best, %3. Choose it again to make the move.")
+        .arg(SpotName(spot), FormatScore(choice->cost), SpotName(choices.front().spot));
 }
 
 void CoachSession::Chose(SpotId spot) {
@@ -173,6 +208,12 @@ void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional
     if (index < positions_.size() && view) positions_[index].analysis = std::move(view);
     StartNext();
     Refresh();
+    // The ranking of the choices a roll offers is said as soon as it is known.
+    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
+        positions_[index].analysis->stage == CoachView::Stage::Choice) {
+        lastSaid_ = window_->Headline();
+        Announce(main_, lastSaid_);
+    }
     Q_EMIT analysed();
 }
 

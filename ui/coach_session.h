@@ -6,9 +6,10 @@
 // analysed afterwards, latest first, so the review has them all; when every position
 // is analysed the worker thread ends, and nothing runs until the game moves on.
 //
-// Protocol: the program makes one session while the coach is on, Follow()s each new
-// main window (which forgets the old game), and deletes the session when the coach
-// goes off; the Coach window lives and dies with it.
+// Protocol: the program makes one session while the coach or its warning is on,
+// Follow()s each new main window (which forgets the old game), and deletes the
+// session when both go off; the Coach window is shown while the coach is on, and
+// closing it tells the program (windowClosed), which turns the coach off.
 #include <QObject>
 #include <QPointer>
 
@@ -42,6 +43,16 @@ public:
 
     // The main window whose game the coach now follows (null: none).
     void Follow(DiceWindow* main);
+    // Whether the Coach window is shown: while Game, Coach is on. Off, the session
+    // still analyses, for the warning.
+    void SetWindowShown(bool shown);
+    // Game, Warn before costly moves: a choice expected to cost at least this much
+    // against the best is held, with what to say; none while the position is not yet
+    // analysed, so the player never waits for the coach.
+    static constexpr double kCostlyMove = 300;
+    std::optional<QString> WarningFor(SpotId spot) const;
+    // The ranking line said after the latest roll (for the screen reader).
+    const QString& lastSaid() const { return lastSaid_; }
     DiceWindow* following() const { return main_; }
     CoachWindow* window() const { return window_; }
     // What the Coach window shows now.
@@ -67,6 +78,7 @@ private:
     void StartNext();
     void Arrived(std::size_t index, unsigned generation, std::optional<CoachView> view);
     void Refresh();
+    void ShowWindow();
     std::optional<std::size_t> NextToAnalyse() const;
     CoachReview Review() const;
 
@@ -81,6 +93,8 @@ private:
     unsigned generation_ = 0;             // of the latest start or Follow()
     std::vector<QMetaObject::Connection> connections_;
     bool closing_ = false;
+    bool windowShown_ = true;
+    QString lastSaid_;
 };
 
 } // namespace marvolt

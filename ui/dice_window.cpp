@@ -254,6 +254,7 @@ void DiceWindow::Roll() {
     // A closed window is deleted at the event loop's next turn, which the roll's own
     // flush below would be: a click still queued for it rolls nothing.
     if (rolling_ || closingForGood_ || !game_->state().cmdRollEnabled) return;
+    LetHeldMoveGo();
     // The roll blocks for its sixteen frames. Input the window system queues meanwhile
     // is swallowed by the filter, also in the flush at the end, so it is never handled.
     DropHint();
@@ -274,6 +275,16 @@ void DiceWindow::Roll() {
 
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
+    const bool again = held_ != kNoSpot && spot == held_;
+    LetHeldMoveGo();
+    if (guard_ && !again && game_->Offered(spot)) {
+        if (std::optional<QString> warning = guard_(spot)) {
+            held_ = spot;
+            Announce(this, *warning);
+            Q_EMIT warned(*warning);
+            return;
+        }
+    }
     const GameState before = game_->state();
     beeped_ = false;
     DropHint();
@@ -287,12 +298,20 @@ void DiceWindow::ClickSpot(SpotId spot) {
     Render();
 }
 
+void DiceWindow::LetHeldMoveGo() {
+    if (held_ == kNoSpot) return;
+    held_ = kNoSpot;
+    Q_EMIT warned(QString());
+}
+
 void DiceWindow::Refuse(const QString& reason) {
+    LetHeldMoveGo();
     Announce(this, reason);
     Q_EMIT refused(reason);
 }
 
 void DiceWindow::AskHint() {
+    LetHeldMoveGo();
     if (rolling_ || game_->IsOver()) {
         seams_->Beep();
         return;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <random>
@@ -26,15 +27,15 @@ namespace {
 
 using hint::CompactGame;
 
-// A quick coach with values anyone can work out: a choice is worth 5000 and ten a
-// spot number, so the highest spot is the best; before a roll each throw is worth
+// A quick coach with values anyone can work out: a choice is worth 5000 and a hundred
+// a spot number, so the highest spot is the best; before a roll each throw is worth
 // its best answer, and the position their mean.
 std::optional<CoachView> QuickCoach(const CompactGame& game, const std::atomic<bool>&) {
     CoachView view;
     if (hint::IsChoice(game.phase)) {
         view.stage = CoachView::Stage::Choice;
         view.position = game.position;
-        for (const SpotId spot : game.Choices()) view.choices.insert(view.choices.begin(), {spot, 5000.0 + spot * 10});
+        for (const SpotId spot : game.Choices()) view.choices.insert(view.choices.begin(), {spot, 5000.0 + spot * 100});
         for (CoachChoice& c : view.choices) c.cost = view.choices.front().expected - c.expected, c.asGood = c.cost == 0;
         return view;
     }
@@ -51,7 +52,7 @@ std::optional<CoachView> QuickCoach(const CompactGame& game, const std::atomic<b
             if (!t.noMove) {
                 SpotId best = 0;
                 for (const SpotId spot : thrown.Choices()) best = std::max(best, spot);
-                t.expected = 5000.0 + best * 10;
+                t.expected = 5000.0 + best * 100;
                 sum += t.expected;
                 ++moves;
             }
@@ -217,6 +218,62 @@ TEST_F(CoachSessionTest, AtGameOverTheReviewAddsUpTheGame) {
     EXPECT_TRUE(list->isVisible());
     // Nothing runs once the game is reviewed.
     EXPECT_FALSE(Coach()->Busy());
+}
+
+// Game, Warn before costly moves: a choice that costs 300 or more is held and said,
+// the same click again makes it, anything else lets it go.
+TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
+    Menu(Main(), "mnuGameWarn")->trigger();
+    EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked());
+    ASSERT_NE(Coach(), nullptr) << "the warning needs the coach's values";
+    EXPECT_EQ(CoachWindows(), 0) << "the Coach window opened with the warning alone";
+    const SpotId top1 = Board::Get().FindSpot("Top1"), top6 = Board::Get().FindSpot("Top6");
+    Roll(1, 6);  // Top1 costs 500 against Top6
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QSignalSpy warned(Main(), &DiceWindow::warned);
+    const GameState before = Main()->game().state();
+    Main()->ClickSpot(top1);
+    EXPECT_TRUE(Main()->game().state() == before) << "the costly move was made";
+    EXPECT_EQ(Main()->heldMove(), top1);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_EQ(warned[0][0].toString(),
+              "Start circle 1 is expected to cost 500 against the best, Start circle 6. Choose it again to make the move.");
+    // Anything else lets it go: here Enter, which Roll refuses at a choice.
+    QTest::keyClick(Main(), Qt::Key_Return);
+    EXPECT_EQ(Main()->heldMove(), kNoSpot);
+    ASSERT_EQ(warned.size(), 2);
+    EXPECT_EQ(warned[1][0].toString(), "");
+    // Held again, and chosen again: the move is made.
+    Main()->ClickSpot(top1);
+    EXPECT_EQ(Main()->heldMove(), top1);
+    Main()->ClickSpot(top1);
+    EXPECT_EQ(Main()->game().state().strPosition, "Top1");
+    EXPECT_EQ(Main()->heldMove(), kNoSpot);
+
+    // With the coach on, the Coach window shows the warning; a cheap choice goes at once.
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked()) << "the warning did not stay on";
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    Roll(1, 6);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    Main()->ClickSpot(top1);
+    auto* note = Coach()->window()->findChild<QLabel*>("lblCoachNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("Start circle 1 is expected to cost 500")) << note->text().toStdString();
+    Main()->ClickSpot(top6);  // the best: no warning, and the held one let go
+    EXPECT_EQ(Main()->game().state().strPosition, "Top6");
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->lastSaid(), "");
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QTRY_COMPARE(Coach()->lastSaid(), "Best: Start circle 5, expected 5400; Start circle 3 costs 200");
 }
 
 } // namespace

@@ -148,6 +148,8 @@ TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
     ASSERT_EQ(down.size(), 1);
     EXPECT_EQ(across[0]->text(QAccessible::Name), "Die 1: 3");
     EXPECT_EQ(down[0]->text(QAccessible::Name), "Die 2: 4");
+    // Qt hands out header cells that it keeps nowhere: they are the caller's to delete.
+    for (QAccessibleInterface* header : across + down) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
     EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "2 and 2: no move");
 }
 
