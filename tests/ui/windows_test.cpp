@@ -333,9 +333,13 @@ TEST_F(WindowTest, ClosingWindowRefusesCloseBoxAndSignalsItsButtons) {
     QSignalSpy exit(exitWindow, &ExitWindow::exitRequested);
 
     EXPECT_FALSE(exitWindow->close());
+    // Escape changes nothing either, whichever of its controls has the keyboard.
+    for (QWidget* target : {static_cast<QWidget*>(exitWindow), Child("cmdPlay"), Child("cmdExit")})
+        QTest::keyClick(target, Qt::Key_Escape);
     ProcessDeferredDeletes();
     ASSERT_FALSE(window_.isNull());
     EXPECT_TRUE(exitWindow->isVisible());
+    EXPECT_EQ(play.count() + exit.count(), 0);
 
     QTest::mouseClick(Child<QPushButton>("cmdExit"), Qt::LeftButton);
     EXPECT_EQ(exit.count(), 1);
@@ -356,7 +360,11 @@ TEST_F(WindowTest, ClosingWindowRefusesCloseBoxAndSignalsItsButtons) {
     EXPECT_EQ(exit.count(), 1);
 }
 
-TEST_F(WindowTest, AboutIsModalAndOnlyOkClosesIt) {
+// OK, or Escape as OK, ends About; a close request from outside does not.
+class AboutAnswerTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AboutAnswerTest, AboutIsModalAndOnlyOkOrEscapeClosesIt) {
+    const bool escape = GetParam();
     QPointer<AboutWindow> about = new AboutWindow;
     window_ = about.data();
     bool checked = false;
@@ -365,16 +373,23 @@ TEST_F(WindowTest, AboutIsModalAndOnlyOkClosesIt) {
         EXPECT_EQ(QApplication::activeModalWidget(), about.data());
         EXPECT_EQ(about->windowModality(), Qt::ApplicationModal);
         EXPECT_FALSE(about->close());
-        QTest::keyClick(about.data(), Qt::Key_Escape);
         EXPECT_TRUE(about->isVisible());
         checked = true;
-        QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        if (escape) QTest::keyClick(about.data(), Qt::Key_Escape);
+        else QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        if (about && about->isVisible()) {
+            ADD_FAILURE() << "About is still open";
+            about->done(QDialog::Rejected);
+        }
     });
     EXPECT_EQ(about->exec(), QDialog::Accepted);
     EXPECT_TRUE(checked);
     ProcessDeferredDeletes();
     EXPECT_TRUE(about.isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(OkOrEscape, AboutAnswerTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Escape" : "Ok"); });
 
 // The picture box shows the wizard at its own size from its top-left corner;
 // the picture's last two columns and last row fall outside the box.
