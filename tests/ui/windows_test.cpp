@@ -24,6 +24,7 @@
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_focus.h"
 #include "ui/score_window.h"
 
 // Readable failures for the geometry checks.
@@ -358,6 +359,38 @@ TEST_F(WindowTest, ClosingWindowRefusesCloseBoxAndSignalsItsButtons) {
     ProcessDeferredDeletes();
     EXPECT_TRUE(window_.isNull());
     EXPECT_EQ(exit.count(), 1);
+}
+
+// The pixels where two pictures of a window differ, as the box around them.
+QRect Differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A key pressed shows which of the closing window's buttons has the keyboard, with a ring
+// on that button alone; a mouse button pressed hides it, and the window is drawn again
+// exactly as a player of the mouse sees it.
+TEST_F(WindowTest, TheClosingWindowsFocusedButtonShowsItsRingOnceAKeyIsPressed) {
+    auto* exitWindow = Open(new ExitWindow);
+    auto* label = Child<QLabel>("Label1");
+    QTest::mouseClick(label, Qt::LeftButton);
+    for (const char* name : {"cmdPlay", "cmdExit"}) {
+        SCOPED_TRACE(name);
+        QPushButton* button = Child<QPushButton>(name);
+        button->setFocus();
+        const QImage mouse = exitWindow->grab().toImage();
+        QTest::keyClick(button, Qt::Key_Shift);
+        EXPECT_TRUE(KeyboardFocusShown());
+        const QRect ring = Differing(mouse, exitWindow->grab().toImage());
+        EXPECT_FALSE(ring.isEmpty()) << "no focus ring";
+        EXPECT_TRUE(button->geometry().contains(ring)) << "the ring is not on the focused button";
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_FALSE(KeyboardFocusShown());
+        EXPECT_EQ(exitWindow->grab().toImage(), mouse);
+    }
 }
 
 // OK, or Escape as OK, ends About; a close request from outside does not.
