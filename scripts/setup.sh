@@ -13,7 +13,7 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 libcanberra0 sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
   desktop-file-utils appstream man-db
   dbus-daemon at-spi2-core python3-pyatspi
   # the Debian package (scripts/package.sh) and its test
