@@ -238,8 +238,8 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
     ASSERT_EQ(warned.size(), 1);
     EXPECT_EQ(warned[0][0].toString(),
               "Start circle 1 is expected to cost 500 against the best, Start circle 6. Choose it again to make the move.");
-    // Anything else lets it go: here Enter, which Roll refuses at a choice.
-    QTest::keyClick(Main(), Qt::Key_Return);
+    // Anything else lets it go: here an arrow key, refused while no ball is on the board.
+    QTest::keyClick(Main(), Qt::Key_Down);
     EXPECT_EQ(Main()->heldMove(), kNoSpot);
     ASSERT_EQ(warned.size(), 2);
     EXPECT_EQ(warned[1][0].toString(), "");
