@@ -15,7 +15,6 @@ namespace marvolt {
 class Seams;
 class DiceWindow;
 class HelpWindow;
-class ScoreWindow;
 class ExitWindow;
 
 class App : public QObject {
@@ -30,7 +29,7 @@ public:
 
     DiceWindow* mainWindow() const;
     HelpWindow* howToPlayWindow() const;
-    ScoreWindow* scoringWindow() const;
+    HelpWindow* scoringWindow() const;
     ExitWindow* closingWindow() const;
 
 Q_SIGNALS:
@@ -49,7 +48,7 @@ private:
     Seams* world_;
     QPointer<DiceWindow> main_;
     QPointer<HelpWindow> help_;
-    QPointer<ScoreWindow> score_;
+    QPointer<HelpWindow> score_;
     QPointer<ExitWindow> exit_;
     bool aboutPending_ = false;  // About is open, or about to open
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "ui/board_accessible.h"
 #include "ui/window_parts.h"
 
 namespace marvolt {
@@ -35,6 +36,7 @@ constexpr WindowDesign kDesign = {
 
 ExitWindow::ExitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    ReadAsDialog(*this);
     BuildWindow(*this, kDesign);
     FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
     connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &ExitWindow::Play);
