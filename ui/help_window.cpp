@@ -85,7 +85,7 @@ constexpr WindowDesign kScoring = {
 
 }  // namespace
 
-HelpWindow::HelpWindow(HelpTopic topic, QWidget* parent) : QWidget(parent, Qt::Window), topic_(topic) {
+HelpWindow::HelpWindow(HelpTopic topic, QWidget* parent) : QWidget(parent, Qt::Window) {
     ReadAsDialog(*this);
     BuildWindow(*this, topic == HelpTopic::HowToPlay ? kHowToPlay : kScoring);
     setWindowIcon(WindowIcon());

@@ -13,11 +13,6 @@ class HelpWindow : public QWidget {
 public:
     // A top-level window in its design state; it deletes itself when closed.
     explicit HelpWindow(HelpTopic topic, QWidget* parent = nullptr);
-
-    HelpTopic topic() const { return topic_; }
-
-private:
-    HelpTopic topic_;
 };
 
 }  // namespace marvolt

@@ -420,8 +420,8 @@ private:
     void Check(const Snapshot& before) {
         if (!failure_.empty()) return;
         ExpectWindowsOnce<DiceWindow>("main window");
-        ExpectWindowsOnce<HelpWindow>("How to Play window", [](const HelpWindow& w) { return w.topic() == HelpTopic::HowToPlay; });
-        ExpectWindowsOnce<HelpWindow>("Scoring window", [](const HelpWindow& w) { return w.topic() == HelpTopic::Scoring; });
+        ExpectWindowsOnce<HelpWindow>("How to Play window", [](const HelpWindow& w) { return w.objectName() == QLatin1String("frmHelpKX"); });
+        ExpectWindowsOnce<HelpWindow>("Scoring window", [](const HelpWindow& w) { return w.objectName() == QLatin1String("frmScoreKX"); });
         ExpectWindowsOnce<ExitWindow>("closing window");
         ExpectWindowsOnce<AboutWindow>("About window");
         if (!exited_) {

@@ -47,10 +47,10 @@ std::vector<W*> VisibleWindows() {
     return found;
 }
 
-// How many help windows on `topic` are open.
-int VisibleHelp(HelpTopic topic) {
+// How many help windows of the design named `name` are open.
+int VisibleHelp(const char* name) {
     int open = 0;
-    for (const HelpWindow* window : VisibleWindows<HelpWindow>()) open += window->topic() == topic;
+    for (const HelpWindow* window : VisibleWindows<HelpWindow>()) open += window->objectName() == QLatin1String(name);
     return open;
 }
 
@@ -292,8 +292,8 @@ TEST_P(LifecycleRouteTest, HelpWindowsStayOpen) {
     EXPECT_TRUE(score->isVisible());
     EXPECT_EQ(app_.howToPlayWindow(), help.data());
     EXPECT_EQ(app_.scoringWindow(), score.data());
-    EXPECT_EQ(VisibleHelp(HelpTopic::HowToPlay), 1);
-    EXPECT_EQ(VisibleHelp(HelpTopic::Scoring), 1);
+    EXPECT_EQ(VisibleHelp("frmHelpKX"), 1);
+    EXPECT_EQ(VisibleHelp("frmScoreKX"), 1);
     ExpectLoadState(Main());
 }
 
