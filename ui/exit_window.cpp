@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ui/board_accessible.h"
+#include "ui/keyboard_focus.h"
 #include "ui/window_parts.h"
 
 namespace marvolt {
@@ -39,6 +40,7 @@ ExitWindow::ExitWindow(QWidget* parent)
     ReadAsDialog(*this);
     BuildWindow(*this, kDesign);
     FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
+    WatchKeyboardFocus();  // its buttons show their focus to a player of the keyboard
     connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &ExitWindow::Play);
     connect(FindButton(*this, "cmdExit"), &QPushButton::clicked, this,
             &ExitWindow::exitRequested);
