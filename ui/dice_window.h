@@ -35,6 +35,7 @@ public:
 
     const Game& game() const { return *game_; }
     Game& game() { return *game_; }
+    bool rolling() const { return rolling_; }
 
     // Closes the window and its game for Restart, Yes, Exit and No (no closedByPlayer).
     void Discard();
