@@ -60,6 +60,7 @@ class SearchRun {
 public:
     SearchRun(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel)
         : budget_(budget), cancel_(cancel), seed_(SeedOf(game)) {
+        throwGroup_.fill(-1);
         if (IsChoice(game.phase)) {
             AddGroup(game, 1.0);
         } else {
@@ -68,7 +69,9 @@ public:
                 for (int b = a; b <= 6; ++b) {
                     CompactGame rolled = game;
                     rolled.Roll(a, b);
-                    if (IsChoice(rolled.phase)) AddGroup(rolled, a == b ? 1.0 : 2.0);
+                    if (!IsChoice(rolled.phase)) continue;
+                    throwGroup_[(a - 1) * 6 + (b - 1)] = static_cast<int>(groups_.size());
+                    AddGroup(rolled, a == b ? 1.0 : 2.0);
                 }
         }
     }
@@ -220,29 +223,72 @@ private:
         return true;
     }
 
+    // The standard error of the paired difference of members a and b of a group, over
+    // the rollouts they had in common.
+    double PairNoise(const Group& g, std::size_t a, std::size_t b) const {
+        const std::size_t size = g.members.size();
+        const std::size_t pair = std::min(a, b) * size + std::max(a, b);
+        const double n = double(std::min(candidates_[g.members[a]].n, candidates_[g.members[b]].n));
+        if (n < 2) return 0;
+        const double mean = g.diffSum[pair] / n;
+        return std::sqrt(std::max(0.0, g.diffSquares[pair] / n - mean * mean) / n);
+    }
+
+    // The best of a group: among the choices still standing, since a pruned one fell
+    // behind on its rollouts.
+    std::size_t BestOf(const Group& g) const {
+        std::size_t best = 0;
+        for (std::size_t a = 1; a < g.members.size(); ++a) {
+            const Candidate& c = candidates_[g.members[a]];
+            const Candidate& b = candidates_[g.members[best]];
+            if ((c.active && !b.active) || (c.active == b.active && c.Mean() > b.Mean())) best = a;
+        }
+        return best;
+    }
+
     void Report(Hint& hint, bool atChoice) const {
         hint.atChoice = atChoice;
         hint.rollouts = rollouts_;
         double total = 0, weights = 0;
-        for (const Group& g : groups_) {
-            const Candidate* best = nullptr;
-            for (const int i : g.members) {
-                const Candidate& c = candidates_[i];
-                // Among the choices still standing; a pruned one fell behind on its rollouts.
-                if (!best || (c.active && !best->active) ||
-                    (c.active == best->active && c.Mean() > best->Mean()))
-                    best = &c;
-            }
-            if (!best) continue;
-            total += g.weight * best->Mean();
+        std::array<double, 36> groupValue{};
+        std::array<SpotId, 36> groupAnswer{};
+        for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
+            const Group& g = groups_[gi];
+            if (g.members.empty()) continue;
+            const std::size_t bestAt = BestOf(g);
+            const Candidate& best = candidates_[g.members[bestAt]];
+            total += g.weight * best.Mean();
             weights += g.weight;
+            groupValue[gi] = best.Mean();
+            groupAnswer[gi] = best.spot;
             if (atChoice) {
-                hint.best = best->spot;
-                for (const int i : g.members)
-                    hint.choices.push_back({candidates_[i].spot, candidates_[i].Mean(), candidates_[i].n});
+                hint.best = best.spot;
+                for (std::size_t a = 0; a < g.members.size(); ++a) {
+                    const Candidate& c = candidates_[g.members[a]];
+                    ChoiceValue v{c.spot, c.Mean(), std::max(0.0, best.Mean() - c.Mean()), 0, true, c.n};
+                    if (a != bestAt) {
+                        v.noise = PairNoise(g, a, bestAt);
+                        v.withinNoise = v.cost <= 2 * v.noise;
+                    }
+                    hint.choices.push_back(v);
+                }
             }
         }
         hint.expected = weights > 0 ? total / weights : 0;
+        if (atChoice) return;
+        int noMove = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                ThrowValue& t = hint.throws[(a - 1) * 6 + (b - 1)];
+                t.die1 = a;
+                t.die2 = b;
+                const int gi = throwGroup_[(std::min(a, b) - 1) * 6 + (std::max(a, b) - 1)];
+                t.noMove = gi < 0;
+                t.answer = t.noMove ? kNoSpot : groupAnswer[gi];
+                t.expected = t.noMove ? hint.expected : groupValue[gi];
+                noMove += t.noMove;
+            }
+        hint.noMoveChance = noMove / 36.0;
     }
 
     struct Job { int candidate; int offset; };
@@ -258,6 +304,7 @@ private:
     int size_ = 0;            // rollouts per active choice this round
     std::int64_t rollouts_ = 0;
     bool stop_ = false;
+    std::array<int, 36> throwGroup_{};  // the group of throw (a <= b) at (a - 1) * 6 + (b - 1); -1: no move
 };
 
 } // namespace

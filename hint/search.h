@@ -14,6 +14,7 @@
 // The search is seeded from the position: the same position and the same number
 // of rounds give the same hint, on any number of threads. Rounds are played until
 // the budget is spent; a time budget stops only at the end of a round.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -36,15 +37,39 @@ Budget ShippedBudget(int threads);
 
 struct ChoiceValue {
     SpotId spot = kNoSpot;
-    double expected = 0;        // the mean final score of its rollouts
+    // The expected final score of a player who takes this choice and follows the
+    // coach from then on; exact for a choice that ends the game.
+    double expected = 0;
+    // The best choice's expected minus this one's: 0 for the best, never negative.
+    double cost = 0;
+    // The standard error of `cost`, from the paired rollouts of the two choices; 0 for
+    // the best and where both values are exact.
+    double noise = 0;
+    // The cost is within twice its noise: the rollouts cannot tell this choice from the best.
+    bool withinNoise = true;
     std::int64_t rollouts = 0;  // fewer than the best's when it fell clearly behind
 };
 
+// One of the 36 throws before a roll, as (die1, die2) with die1, die2 in 1..6.
+struct ThrowValue {
+    int die1 = 0, die2 = 0;
+    bool noMove = false;      // the throw offers nothing: the position stays as it is
+    SpotId answer = kNoSpot;  // the best choice the throw offers; kNoSpot when noMove
+    // The expected final score after `answer`; for a throw that offers nothing, the
+    // expected final score from here (the player simply rolls again).
+    double expected = 0;
+};
+
 struct Hint {
-    bool atChoice = false;             // a choice: choices and best; else before a roll
+    bool atChoice = false;             // a choice: choices and best; else before a roll: throws
     std::vector<ChoiceValue> choices;  // in board order, as Choices() lists them
     SpotId best = kNoSpot;
-    double expected = 0;               // the best choice's value, or the expected final score from here
+    // At a choice the best choice's value; before a roll the expected final score from
+    // here, which is the mean of throws[].expected.
+    double expected = 0;
+    // Before a roll only: throw (a, b) at index (a - 1) * 6 + (b - 1).
+    std::array<ThrowValue, 36> throws{};
+    double noMoveChance = 0;           // before a roll: the share of the 36 throws that offer nothing
     std::int64_t rollouts = 0;
     int rounds = 0;
     bool cancelled = false;            // stopped by `cancel`; the values are incomplete
