@@ -5,30 +5,13 @@
 #include <cmath>
 #include <thread>
 
+#include "hint/random.h"
+
 namespace marvolt::hint {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::uint64_t Mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-// splitmix64: one multiply-and-shift per draw, and any seed is a good one.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
-    int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
-
-private:
-    std::uint64_t state_;
-};
 
 // A choice under evaluation: the position after it, and what its rollouts made.
 struct Candidate {
