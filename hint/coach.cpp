@@ -143,14 +143,17 @@ void Reviewer::Work(std::stop_token stop) {
         if (stop.stop_requested()) return;
         if (seen != generation_ || (hint && hint->cancelled)) continue;  // a new game meanwhile
         if (!refused && !Apply(game, review_, event, static_cast<int>(index), hint)) refused = true;
-        ++reviewed_;
-        const std::function<void()> progress = progress_;
-        changed_.notify_all();
-        if (progress) {
+        // Told before the event counts as reviewed, so whoever waits for UpToDate() has
+        // had every progress call too.
+        if (const std::function<void()> progress = progress_) {
             lock.unlock();
             progress();
             lock.lock();
+            if (stop.stop_requested()) return;
+            if (seen != generation_) continue;
         }
+        ++reviewed_;
+        changed_.notify_all();
     }
 }
 

@@ -82,8 +82,8 @@ public:
     // A new game: forgets the record and drops the search in flight.
     void Restart();
     void Add(const GameEvent& event);
-    // Called on the worker thread after each event is reviewed (not under the lock):
-    // a window posts it to its own thread.
+    // Called on the worker thread after each event is reviewed, before it counts in
+    // UpToDate() and not under the lock: a window posts it to its own thread.
     void SetProgress(std::function<void()> progress);
 
     // What is reviewed so far, in play order.
