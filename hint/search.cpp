@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "hint/random.h"
+#include "hint/value_table.h"
 
 namespace marvolt::hint {
 
@@ -13,11 +14,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The calibration: per stage, final = a + b * (the mean of the greedy rollouts), fitted
+// by bench/coach_fit_map on games the coach played.
+struct Line { double a, b; };
+constexpr std::array<Line, kStages> kLines = {{
+#include "hint/value_map.inc"
+}};
+
 // A choice under evaluation: the position after it, and what its rollouts made.
 struct Candidate {
     int group;
     SpotId spot;
     CompactGame after;
+    int stage;  // of the calibration: the ball that chose, and whether the spot is in the lower half
     bool active = true;
     std::int64_t n = 0;
     double sum = 0;
@@ -34,7 +43,7 @@ struct Group {
 };
 
 constexpr int kChunk = 64;             // rollouts a worker takes at a time
-constexpr int kRoundRollouts = 2048;   // rollouts in a round, shared among the active choices
+constexpr int kRoundRollouts = 1024;   // rollouts in a round, shared among the active choices
 constexpr std::int64_t kMinBeforePruning = 1024;
 constexpr double kPruneSigmas = 3.5;   // how far behind the leader a choice must be to stop
 constexpr std::int64_t kSettled = 4096;  // a lone choice is known well enough after this
@@ -75,6 +84,7 @@ public:
             });
         Hint hint;
         for (;;) {
+            const Clock::time_point roundStart = Clock::now();
             PlanRound();
             if (threads > 1) sync.arrive_and_wait();
             Work();
@@ -85,7 +95,7 @@ public:
             }
             FinishRound();
             ++hint.rounds;
-            if (Done(start, hint)) break;
+            if (Done(start, roundStart, hint)) break;
         }
         stop_ = true;
         if (threads > 1) sync.arrive_and_wait();
@@ -101,7 +111,7 @@ private:
             CompactGame after = game;
             after.Choose(spot);
             group.members.push_back(static_cast<int>(candidates_.size()));
-            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, true, 0, 0.0, {}});
+            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, {}});
         }
         const std::size_t size = group.members.size();
         group.diffSum.assign(size * size, 0.0);
@@ -131,7 +141,8 @@ private:
             if (j >= jobs_.size() || Cancelled()) return;
             Candidate& c = candidates_[jobs_[j].candidate];
             for (int k = jobs_[j].offset; k < jobs_[j].offset + kChunk; ++k)
-                c.round[k] = static_cast<std::int16_t>(Playout(c.after, Mix(seed_ + std::uint64_t(first_ + k))));
+                c.round[k] = static_cast<std::int16_t>(
+                    GreedyPlayout(c.after, Mix(seed_ + std::uint64_t(first_ + k)), LearnedWeights()));
         }
     }
 
@@ -188,9 +199,12 @@ private:
         }
     }
 
-    bool Done(Clock::time_point start, Hint& hint) const {
+    // A time budget ends the search before a round that would not finish in time, as
+    // long as the last one took.
+    bool Done(Clock::time_point start, Clock::time_point roundStart, Hint& hint) const {
         if (budget_.rollouts > 0 && rollouts_ >= budget_.rollouts) return true;
-        if (budget_.time.count() > 0 && Clock::now() - start >= budget_.time) return hint.outOfTime = true;
+        const Clock::time_point now = Clock::now();
+        if (budget_.time.count() > 0 && (now - start) + (now - roundStart) >= budget_.time) return hint.outOfTime = true;
         if (budget_.rollouts <= 0 && budget_.time.count() <= 0) return true;
         // Nothing left to compare: every throw has one choice standing, known well enough.
         for (const Group& g : groups_) {
@@ -217,14 +231,34 @@ private:
         return std::sqrt(std::max(0.0, g.diffSquares[pair] / n - mean * mean) / n);
     }
 
+    // What the rollouts of a choice make it worth to a player who follows the coach.
+    // The choices that go on share one shift, the calibration's at the best of them, so
+    // the differences between them stay those of the rollouts; a choice that ends the
+    // game is worth its score exactly.
+    std::vector<double> Shown(const Group& g) const {
+        std::vector<double> shown(g.members.size());
+        const Candidate* lead = nullptr;
+        for (const int i : g.members) {
+            const Candidate& c = candidates_[i];
+            if (c.after.phase == Phase::Over) continue;
+            if (!lead || (c.active && !lead->active) || (c.active == lead->active && c.Mean() > lead->Mean()))
+                lead = &c;
+        }
+        const double shift = lead ? kLines[lead->stage].a + (kLines[lead->stage].b - 1) * lead->Mean() : 0;
+        for (std::size_t a = 0; a < g.members.size(); ++a) {
+            const Candidate& c = candidates_[g.members[a]];
+            shown[a] = c.after.phase == Phase::Over ? double(c.after.score) : c.Mean() + shift;
+        }
+        return shown;
+    }
+
     // The best of a group: among the choices still standing, since a pruned one fell
     // behind on its rollouts.
-    std::size_t BestOf(const Group& g) const {
+    std::size_t BestOf(const Group& g, const std::vector<double>& shown) const {
         std::size_t best = 0;
         for (std::size_t a = 1; a < g.members.size(); ++a) {
-            const Candidate& c = candidates_[g.members[a]];
-            const Candidate& b = candidates_[g.members[best]];
-            if ((c.active && !b.active) || (c.active == b.active && c.Mean() > b.Mean())) best = a;
+            const bool active = candidates_[g.members[a]].active, bestActive = candidates_[g.members[best]].active;
+            if ((active && !bestActive) || (active == bestActive && shown[a] > shown[best])) best = a;
         }
         return best;
     }
@@ -238,17 +272,18 @@ private:
         for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
             const Group& g = groups_[gi];
             if (g.members.empty()) continue;
-            const std::size_t bestAt = BestOf(g);
+            const std::vector<double> shown = Shown(g);
+            const std::size_t bestAt = BestOf(g, shown);
             const Candidate& best = candidates_[g.members[bestAt]];
-            total += g.weight * best.Mean();
+            total += g.weight * shown[bestAt];
             weights += g.weight;
-            groupValue[gi] = best.Mean();
+            groupValue[gi] = shown[bestAt];
             groupAnswer[gi] = best.spot;
             if (atChoice) {
                 hint.best = best.spot;
                 for (std::size_t a = 0; a < g.members.size(); ++a) {
                     const Candidate& c = candidates_[g.members[a]];
-                    ChoiceValue v{c.spot, c.Mean(), std::max(0.0, best.Mean() - c.Mean()), 0, true, c.n};
+                    ChoiceValue v{c.spot, shown[a], std::max(0.0, shown[bestAt] - shown[a]), 0, true, c.n, c.Mean()};
                     if (a != bestAt) {
                         v.noise = PairNoise(g, a, bestAt);
                         v.withinNoise = v.cost <= 2 * v.noise;
@@ -293,23 +328,7 @@ private:
 } // namespace
 
 Budget ShippedBudget(int threads) {
-    return {std::chrono::milliseconds(150), 50000, threads};
-}
-
-int Playout(CompactGame game, std::uint64_t seed) {
-    // Dice and clicks from separate streams, so a choice's rollout k throws the same
-    // dice as every other choice's rollout k, whatever was clicked on the way.
-    Random dice(seed), clicks(Mix(seed ^ 0x5851F42D4C957F2Dull));
-    while (game.phase != Phase::Over) {
-        if (IsChoice(game.phase)) {
-            const ChoiceList choices = game.Choices();
-            game.Choose(choices.spot[clicks.Below(choices.count)]);
-        } else {
-            const int throw36 = dice.Below(36);
-            game.Roll(throw36 / 6 + 1, throw36 % 6 + 1);
-        }
-    }
-    return game.score;
+    return {std::chrono::milliseconds(85), 50000, threads};
 }
 
 std::uint64_t SeedOf(const CompactGame& game) {

@@ -1,15 +1,19 @@
 #pragma once
-// The hint's search: one-ply Monte Carlo. Every choice of the position is played,
-// then the game is finished many times with random play, and the choice whose
-// games end with the highest mean score is the best. Rollout k of every choice
-// throws the same dice (common random numbers), so luck does not blur the
-// comparison, and a choice that is clearly behind the leader stops being played.
-// A choice's value is the mean final score of random play after it: lower than what
-// a player who goes on taking hints makes, but in the order that picks the best.
+// The coach's search: one-ply Monte Carlo. Every choice of the position is played,
+// then the game is finished many times by a player greedy on the learned value table
+// (hint/value_table.h), and each choice is worth the mean final score of its games.
+// Rollout k of every choice throws the same dice (common random numbers), so luck
+// does not blur the comparison, and a choice that is clearly behind the leader stops
+// being played. The rollouts' player is weaker than the coach, so their mean is
+// shifted by a calibration per stage (fitted by bench/coach_fit_map on the coach's
+// own games) into the expected final score of a player who follows the coach. All
+// the choices that go on share the shift of the best one, so what a choice costs
+// against the best is the difference of the rollouts, not flattened by the map.
 //
-// Before a roll the hint is the expected final score from here: the mean, over the
-// 36 throws, of the best choice each throw offers (a throw that offers nothing
-// leaves the position as it was, so it drops out of the mean).
+// Before a roll the coach takes each of the 36 throws: the value of the best choice
+// each throw offers; a throw that offers nothing leaves the position as it is. The
+// expected final score from here is the mean over the throws that offer a move,
+// which is the mean over all 36 when a throw without a move is worth the position.
 //
 // The search is seeded from the position: the same position and the same number
 // of rounds give the same hint, on any number of threads. Rounds are played until
@@ -48,6 +52,7 @@ struct ChoiceValue {
     // The cost is within twice its noise: the rollouts cannot tell this choice from the best.
     bool withinNoise = true;
     std::int64_t rollouts = 0;  // fewer than the best's when it fell clearly behind
+    double rolloutMean = 0;     // the mean final score of its rollouts, before the calibration
 };
 
 // One of the 36 throws before a roll, as (die1, die2) with die1, die2 in 1..6.
@@ -81,8 +86,17 @@ struct Hint {
 std::optional<Hint> Search(const CompactGame& game, const Budget& budget,
                            const std::atomic<bool>* cancel = nullptr);
 
-// One game finished by random play, with dice and clicks drawn from `seed`: its final score.
-int Playout(CompactGame game, std::uint64_t seed);
+// The four stages of a game, as the calibration tells them apart: the ball that
+// chooses, and whether the chosen spot lies on rows 0 to 6 or lower.
+constexpr int kStages = 4;
+constexpr int StageOf(const CompactGame& before, SpotId chosen) {
+    return (before.blue ? 2 : 0) + (chosen / kColumns >= 7 ? 1 : 0);
+}
+inline const char* StageName(int stage) {
+    constexpr const char* kNames[kStages] = {"yellow ball, rows 0-6", "yellow ball, rows 7-13",
+                                             "blue ball, rows 0-6", "blue ball, rows 7-13"};
+    return kNames[stage];
+}
 
 // The seed a position gives its search.
 std::uint64_t SeedOf(const CompactGame& game);

@@ -54,7 +54,7 @@ double FutureGain(const CompactGame& game, const Weights& w);
 SpotId GreedyChoice(const CompactGame& game, const Weights& w);
 
 // The game finished by choices greedy on the table, with dice drawn from `seed` as
-// Playout draws them: its final score.
+// the search's rollouts draw them: its final score.
 int GreedyPlayout(CompactGame game, std::uint64_t seed, const Weights& w);
 
 } // namespace marvolt::hint

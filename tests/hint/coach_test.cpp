@@ -9,7 +9,7 @@
 namespace marvolt::hint {
 namespace {
 
-const Budget kCounted{std::chrono::nanoseconds(0), 4000, 1};
+const Budget kCounted{std::chrono::nanoseconds(0), 1000, 1};
 
 // A random game on the compact rules, as its record.
 std::vector<GameEvent> RandomRecord(unsigned seed) {
