@@ -31,10 +31,6 @@ constexpr std::string_view kGrid[kRows][kColumns] = {
 
 constexpr std::int16_t kBottomPoints[kColumns] = {1000, 700, 500, 300, 200, 100};
 
-// Row and column steps of each direction, in Direction order.
-constexpr int kStepRow[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
-constexpr int kStepColumn[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
-
 // One or two decimal digits, without a leading zero: "Dot05" and "Dot-1" are no spots.
 bool ParseNumber(std::string_view digits, int& out) {
     if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) return false;
@@ -128,11 +124,12 @@ constexpr Board::Board() {
         toward_[from].fill(static_cast<std::int8_t>(from));
         const int r = from / kColumns, c = from % kColumns;
         for (int d = 0; d < kDirections; ++d) {
-            const int r2 = r + kStepRow[d], c2 = c + kStepColumn[d];
-            if (r2 < 0 || r2 >= kRows || c2 < 0 || c2 >= kColumns) continue;
+            const SpotId beside = Beside(from, static_cast<Direction>(d));
+            if (beside == kNoSpot) continue;
+            const int r2 = beside / kColumns, c2 = beside % kColumns;
             if (r == r2 && (r == 0 || r == kRows - 1)) continue;  // no links along the end rows
             if (!Passable(r, r2)) continue;
-            const Move move{from, SpotAt(r2, c2), static_cast<Direction>(d), PathLineBetween(r, c, r2, c2)};
+            const Move move{from, beside, static_cast<Direction>(d), PathLineBetween(r, c, r2, c2)};
             moves_[m++] = move;
             waysOut_[from] |= WayOf(move.direction);
             toward_[from][d] = static_cast<std::int8_t>(move.to);

@@ -43,6 +43,12 @@ constexpr const SectionInfo& InfoOf(Section s) { return kSectionInfo[static_cast
 enum class Direction : std::uint8_t { NW, N, NE, W, E, SW, S, SE };
 constexpr int kDirections = 8;
 
+// The row and column step of each direction, in Direction order.
+struct Step { int row, column; };
+inline constexpr std::array<Step, kDirections> kSteps = {{
+    {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+constexpr Step StepOf(Direction d) { return kSteps[static_cast<int>(d)]; }
+
 // The six direction groups in compass order; the three northward directions share one.
 enum class DirectionGroup : std::uint8_t { N, W, E, S, SW, SE };
 constexpr int kGroups = 6;
@@ -105,6 +111,13 @@ public:
     const Spot& spot(SpotId id) const { return spots_[id]; }
     const std::array<Spot, kSpots>& spots() const { return spots_; }
 
+    // The spot in the cell beside a spot in a direction, or kNoSpot past the board's
+    // edge: the board's geometry, whether or not a link joins the two.
+    static constexpr SpotId Beside(SpotId spot, Direction d) {
+        if (spot < 0 || spot >= kSpots) return kNoSpot;
+        const int row = spot / kColumns + StepOf(d).row, column = spot % kColumns + StepOf(d).column;
+        return row >= 0 && row < kRows && column >= 0 && column < kColumns ? SpotAt(row, column) : kNoSpot;
+    }
     // The spot of that exact name, or kNoSpot ("BlueBall", "" and any other string).
     SpotId FindSpot(std::string_view name) const;
     // Dot i (imgDot element i), or kNoSpot outside 0..51.

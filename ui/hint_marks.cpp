@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
@@ -19,7 +21,8 @@ namespace {
 
 // A green that nothing else on the window uses, so a mark never reads as a ball's path.
 const QColor kMark(0, 128, 0);
-constexpr double kRingGap = 2.5;  // pixels between a spot circle and the ring
+constexpr double kRingGap = 2.5;   // pixels between a spot circle and the ring, at most
+constexpr double kLabelGap = 0.5;  // pixels between a spot circle and its number's box
 
 QRectF TextBox(const QFont& font, const QString& text, QPointF topLeft) {
     const QFontMetricsF metrics(font);
@@ -38,7 +41,37 @@ bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
     return layout::kBoardFrame.px().adjusted(1, 1, -1, -1).contains(box);
 }
 
+double DistanceSquared(QPointF a, QPointF b) {
+    const QPointF d = a - b;
+    return QPointF::dotProduct(d, d);
+}
+
+// The point of the box nearest to p.
+QPointF NearestIn(const QRectF& box, QPointF p) {
+    return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
+}
+
 } // namespace
+
+bool NearestToItsSpot(const QRectF& box, SpotId spot) {
+    // A number reads as its spot's when that spot's centre is the nearest one both to
+    // the number's middle and to its nearest edge; otherwise the eye takes it for the
+    // neighbour's.
+    static const std::vector<QPointF> centres = [] {
+        std::vector<QPointF> c;
+        for (SpotId id = 0; id < kSpots; ++id) c.push_back(layout::CircleIn(layout::SpotCircleBox(id)).center());
+        return c;
+    }();
+    const QPointF own = centres[std::size_t(spot)];
+    const double middle = DistanceSquared(box.center(), own), edge = DistanceSquared(NearestIn(box, own), own);
+    for (SpotId id = 0; id < kSpots; ++id) {
+        if (id == spot) continue;
+        const QPointF other = centres[std::size_t(id)];
+        if (DistanceSquared(box.center(), other) <= middle) return false;
+        if (DistanceSquared(NearestIn(box, other), other) <= edge) return false;
+    }
+    return true;
+}
 
 QString FormatScore(double score) {
     return NumberLocale().toString(qlonglong(std::lround(score / 10.0) * 10));
@@ -46,13 +79,15 @@ QString FormatScore(double score) {
 
 QFont HintFont() { return DesignFont(6.75); }
 
-QRectF HintRing(SpotId spot) {
-    // As wide as it can be, up to kRingGap outside the circle, without touching a text,
-    // a widget or another circle.
+namespace {
+
+// The ring around a spot's circle, as wide as it can be up to `widest` pixels outside
+// the circle without touching a text, a widget or another circle.
+QRectF RingAround(SpotId spot, double widest) {
     static const std::vector<QRectF> keepClear = KeepClearBoxes();
     const QRectF circle = layout::CircleIn(layout::SpotCircleBox(spot));
     QRectF ring;
-    for (double gap = kRingGap; gap >= 0; gap -= 0.5) {
+    for (double gap = widest; gap >= 0; gap -= 0.5) {
         ring = circle.adjusted(-gap, -gap, gap, gap);
         bool clear = true;
         for (const QRectF& box : keepClear)
@@ -61,6 +96,8 @@ QRectF HintRing(SpotId spot) {
     }
     return ring;
 }
+
+} // namespace
 
 std::vector<QRectF> KeepClearBoxes() {
     std::vector<QRectF> boxes;
@@ -83,23 +120,24 @@ std::vector<QRectF> KeepClearBoxes() {
 
 namespace {
 
-// The places a label may take beside its spot, best first: below, above, right, left,
-// then the four corners.
-std::vector<QRectF> PlacesBeside(SpotId spot, const QSizeF& size) {
-    const QRectF circle = HintRing(spot);
-    const double x = circle.center().x() - size.width() / 2, y = circle.center().y() - size.height() / 2;
-    const QPointF corners[] = {
-        {x, circle.bottom()},
-        {x, circle.top() - size.height()},
-        {circle.right(), y},
-        {circle.left() - size.width(), y},
-        {circle.center().x(), circle.bottom()},
-        {circle.center().x() - size.width(), circle.bottom()},
-        {circle.center().x(), circle.top() - size.height()},
-        {circle.center().x() - size.width(), circle.top() - size.height()},
-    };
+// The places a label may take beside the box around its spot, best first: below,
+// above, right and left, each straight on and then moved along its side; only those
+// nearer its own spot than any other.
+std::vector<QRectF> PlacesBeside(SpotId spot, const QRectF& around, const QSizeF& size) {
+    const double w = size.width(), h = size.height();
+    const double x = around.center().x() - w / 2, y = around.center().y() - h / 2;
+    std::vector<QPointF> corners;
+    for (const double shift : {0.0, -0.25, 0.25, -0.5, 0.5}) {
+        corners.emplace_back(x + shift * w, around.bottom());
+        corners.emplace_back(x + shift * w, around.top() - h);
+    }
+    for (const double shift : {0.0, -0.5, 0.5}) {
+        corners.emplace_back(around.right(), y + shift * h);
+        corners.emplace_back(around.left() - w, y + shift * h);
+    }
     std::vector<QRectF> places;
-    for (const QPointF& corner : corners) places.emplace_back(corner, size);
+    for (const QPointF& corner : corners)
+        if (const QRectF box(corner, size); NearestToItsSpot(box, spot)) places.push_back(box);
     return places;
 }
 
@@ -121,32 +159,46 @@ bool Place(std::vector<HintLabel>& labels, const std::vector<std::vector<QRectF>
 
 } // namespace
 
-std::vector<HintLabel> HintLabels(const hint::Hint& hint) {
+HintPlacement PlaceHint(const hint::Hint& hint) {
     static const std::vector<QRectF> keepClear = KeepClearBoxes();
-    std::vector<QRectF> taken = keepClear;
-    if (hint.best != kNoSpot) taken.push_back(HintRing(hint.best));
-    std::vector<HintLabel> labels;
-    std::vector<std::vector<QRectF>> places;
-    for (const hint::ChoiceValue& choice : hint.choices) {
-        QFont font = HintFont();
-        font.setBold(choice.spot == hint.best);
-        const QString text = FormatScore(choice.expected);
-        labels.push_back({choice.spot, {}, text});
-        places.push_back(PlacesBeside(choice.spot, InkBox(font, text).size()));
-    }
-    int tries = 0;
-    if (Place(labels, places, 0, taken, tries)) return labels;
-    // No room for all: each in turn where it fits, the others left out.
-    std::vector<HintLabel> placed;
-    taken.resize(keepClear.size() + (hint.best != kNoSpot));
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        for (const QRectF& box : places[i])
-            if (Clear(box, taken)) {
-                placed.push_back({labels[i].spot, box, labels[i].text});
-                taken.push_back(box);
-                break;
-            }
-    return placed;
+    const auto place = [&](double ringGap, bool all) {
+        HintPlacement placement;
+        std::vector<QRectF> taken = keepClear;
+        if (hint.best != kNoSpot) {
+            placement.ring = RingAround(hint.best, ringGap);
+            taken.push_back(placement.ring);
+        }
+        std::vector<std::vector<QRectF>> places;
+        for (const hint::ChoiceValue& choice : hint.choices) {
+            QFont font = HintFont();
+            font.setBold(choice.spot == hint.best);
+            const QString text = FormatScore(choice.expected);
+            placement.labels.push_back({choice.spot, {}, text});
+            const QRectF circle = layout::CircleIn(layout::SpotCircleBox(choice.spot));
+            const QRectF around =
+                choice.spot == hint.best ? placement.ring : circle.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+            places.push_back(PlacesBeside(choice.spot, around, InkBox(font, text).size()));
+        }
+        int tries = 0;
+        if (Place(placement.labels, places, 0, taken, tries)) return std::optional(placement);
+        if (all) return std::optional<HintPlacement>();
+        // No room for all: each in turn where it fits, the others left out.
+        std::vector<HintLabel> placed;
+        taken.resize(keepClear.size() + (hint.best != kNoSpot));
+        for (std::size_t i = 0; i < placement.labels.size(); ++i)
+            for (const QRectF& box : places[i])
+                if (Clear(box, taken)) {
+                    placed.push_back({placement.labels[i].spot, box, placement.labels[i].text});
+                    taken.push_back(box);
+                    break;
+                }
+        placement.labels = placed;
+        return std::optional(placement);
+    };
+    // The ring narrows where its number would otherwise stand nearer another spot.
+    for (double gap = kRingGap; gap >= 0; gap -= 0.5)
+        if (std::optional<HintPlacement> placement = place(gap, true)) return *placement;
+    return *place(kRingGap, false);
 }
 
 QRectF HintSummaryBox() {
@@ -163,15 +215,16 @@ QString HintSummary(const hint::Hint& hint) {
 void PaintHint(QPainter& painter, const hint::Hint& hint) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const HintPlacement placement = PlaceHint(hint);
     if (hint.best != kNoSpot) {
         // The stroke stays inside the ring's box.
         painter.setPen(QPen(kMark, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(HintRing(hint.best).adjusted(0.75, 0.75, -0.75, -0.75));
+        painter.drawEllipse(placement.ring.adjusted(0.75, 0.75, -0.75, -0.75));
     }
     QFont font = HintFont();
     painter.setPen(kMark);
-    for (const HintLabel& label : HintLabels(hint)) {
+    for (const HintLabel& label : placement.labels) {
         font.setBold(label.spot == hint.best);
         painter.setFont(font);
         // From the baseline, so the glyphs land on the box they were placed by.

@@ -29,13 +29,19 @@ struct HintLabel {
 QString FormatScore(double score);
 
 QFont HintFont();
-// The ring around the best spot, as the painter strokes it.
-QRectF HintRing(SpotId spot);
-// Each choice's expected score, each placed beside its spot where it covers nothing.
-std::vector<HintLabel> HintLabels(const hint::Hint& hint);
+struct HintPlacement {
+    QRectF ring;                   // around the best spot, as the painter strokes it
+    std::vector<HintLabel> labels;
+};
+// The ring, and each choice's expected score beside its spot where it covers nothing
+// and stands nearer its own spot than any other.
+HintPlacement PlaceHint(const hint::Hint& hint);
 // The line at the foot of the left half, and its text.
 QRectF HintSummaryBox();
 QString HintSummary(const hint::Hint& hint);
+// Whether the spot's centre is nearer to the box than any other spot's, so a number in
+// the box reads as that spot's.
+bool NearestToItsSpot(const QRectF& box, SpotId spot);
 // The boxes that no mark may cover: the design's texts and the spot circles.
 std::vector<QRectF> KeepClearBoxes();
 

@@ -119,6 +119,29 @@ TEST(Board, EveryRowOfTheLinkTable) {
     }
 }
 
+TEST(Board, BesideIsTheTouchingCellWhetherLinkedOrNot) {
+    // Beside follows the cells, not the links: Top1 has a spot east of it though no
+    // link runs along the top row, and nothing lies past the board's edges.
+    const Board& board = Board::Get();
+    std::map<Cell, SpotId> spotIn;
+    for (const auto& [name, cell] : CellsFromTable()) spotIn[cell] = board.FindSpot(name);
+    for (const auto& [name, cell] : CellsFromTable()) {
+        SCOPED_TRACE(name);
+        for (int k = 0; k < 8; ++k) {
+            const auto it = spotIn.find({cell.first + kColumnRowStep[k], cell.second + kColumnColumnStep[k]});
+            EXPECT_EQ(Board::Beside(board.FindSpot(name), kColumnDirection[k]), it == spotIn.end() ? kNoSpot : it->second)
+                << "column " << k;
+        }
+    }
+    EXPECT_EQ(Board::Beside(board.FindSpot("Top1"), Direction::E), board.FindSpot("Top2"));
+    EXPECT_EQ(Board::Beside(board.FindSpot("Dot2"), Direction::E), kNoSpot);
+    EXPECT_EQ(Board::Beside(board.FindSpot("Bottom3"), Direction::S), kNoSpot);
+    EXPECT_EQ(Board::Beside(kNoSpot, Direction::S), kNoSpot);
+    EXPECT_EQ(Board::Beside(kSpots, Direction::N), kNoSpot);
+    // Every move goes to the spot beside its from-spot in its direction.
+    for (const Move& m : board.links()) EXPECT_EQ(Board::Beside(m.from, m.direction), m.to) << NameOf(m.from);
+}
+
 TEST(Board, SpotsStandInTheirCells) {
     const Board& board = Board::Get();
     for (const auto& [name, cell] : CellsFromTable()) {

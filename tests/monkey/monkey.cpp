@@ -491,8 +491,9 @@ private:
         const auto* canvas = qobject_cast<BoardCanvas*>(board);
         if (canvas && canvas->hint()) {
             const hint::Hint& hint = *canvas->hint();
-            if (hint.best != kNoSpot) marks.push_back(HintRing(hint.best).adjusted(-2, -2, 2, 2));
-            for (const HintLabel& label : HintLabels(hint)) marks.push_back(label.box.adjusted(-1, -1, 1, 1));
+            const HintPlacement placement = PlaceHint(hint);
+            if (hint.best != kNoSpot) marks.push_back(placement.ring.adjusted(-2, -2, 2, 2));
+            for (const HintLabel& label : placement.labels) marks.push_back(label.box.adjusted(-1, -1, 1, 1));
         }
         if (canvas && canvas->hasFocus() && canvas->focusSpot() != kNoSpot)
             marks.push_back(layout::SpotTargetBox(canvas->focusSpot()).px().adjusted(-3, -3, 2, 2));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -96,15 +97,16 @@ TEST_F(HintTest, AtAChoiceRingsTheBestSpotAndGoesAtTheNextClick) {
     EXPECT_TRUE(window_->hintSpeech().startsWith("Best: " + SpotName(hint.best) + ", expected "))
         << window_->hintSpeech().toStdString();
     // The ring, and each choice's score in its own box beside the spot.
-    EXPECT_GT(GreenPixels(HintRing(hint.best)), 10);
-    const std::vector<HintLabel> labels = HintLabels(hint);
+    const HintPlacement placement = PlaceHint(hint);
+    EXPECT_GT(GreenPixels(placement.ring), 10);
+    const std::vector<HintLabel>& labels = placement.labels;
     ASSERT_EQ(labels.size(), 2u);
     for (const HintLabel& label : labels) EXPECT_GT(GreenPixels(label.box), 3) << label.text.toStdString();
 
     ClickSpot(Board::Get().spot(hint.best).name);
     EXPECT_EQ(state().positionSpot, hint.best);
     EXPECT_FALSE(Shown().has_value());
-    EXPECT_EQ(GreenPixels(HintRing(hint.best)), 0);
+    EXPECT_EQ(GreenPixels(placement.ring), 0);
 }
 
 TEST_F(HintTest, BeepsAndShowsNothingDuringARollAndAfterGameOver) {
@@ -167,8 +169,8 @@ TEST_F(HintTest, AResultThatArrivesAfterThePlayerActedIsDropped) {
     EXPECT_TRUE(Shown()->atChoice);
 }
 
-// Over the positions of random games: every choice gets its score, and neither the
-// scores nor the ring cover a design text, a widget or a spot circle.
+// Over the positions of random games: every choice gets its score beside its own spot,
+// and neither the scores nor the ring cover a design text, a widget or a spot circle.
 TEST(HintMarks, CoverNothingTheGameShows) {
     const std::vector<QRectF> keepClear = KeepClearBoxes();
     std::mt19937 random(11);
@@ -186,12 +188,13 @@ TEST(HintMarks, CoverNothingTheGameShows) {
             hint.atChoice = true;
             hint.best = choices[int(random() % unsigned(choices.size()))];
             for (const SpotId spot : choices) hint.choices.push_back({spot, 1000.0 + random() % 10700, 1});
-            const std::vector<HintLabel> labels = HintLabels(hint);
+            const HintPlacement placement = PlaceHint(hint);
+            const std::vector<HintLabel>& labels = placement.labels;
             std::string names;
             for (const SpotId spot : choices) names += std::string(Board::Get().spot(spot).name) + ' ';
             ASSERT_EQ(labels.size(), hint.choices.size())
                 << "a choice without its score: " << names << "best " << Board::Get().spot(hint.best).name;
-            const QRectF ring = HintRing(hint.best);
+            const QRectF& ring = placement.ring;
             const QRectF circle = layout::CircleIn(layout::SpotCircleBox(hint.best));
             for (const QRectF& box : keepClear) {
                 for (const HintLabel& label : labels)
@@ -204,6 +207,27 @@ TEST(HintMarks, CoverNothingTheGameShows) {
             }
             for (std::size_t a = 0; a < labels.size(); ++a)
                 for (std::size_t b = a + 1; b < labels.size(); ++b) ASSERT_FALSE(labels[a].box.intersects(labels[b].box));
+            // Each number stands nearest its own spot: of all the spot centres, its own is
+            // the nearest to the number's middle and to the number's nearest edge.
+            for (const HintLabel& label : labels) {
+                const auto nearest = [&](auto distance) {
+                    SpotId best = kNoSpot;
+                    double bestDistance = 1e9;
+                    for (SpotId id = 0; id < kSpots; ++id) {
+                        const QPointF centre = layout::CircleIn(layout::SpotCircleBox(id)).center();
+                        if (const double d = distance(centre); d < bestDistance) best = id, bestDistance = d;
+                    }
+                    return best;
+                };
+                const auto toMiddle = [&](QPointF c) { return QLineF(c, label.box.center()).length(); };
+                const auto toEdge = [&](QPointF c) {
+                    const QPointF p(std::clamp(c.x(), label.box.left(), label.box.right()),
+                                    std::clamp(c.y(), label.box.top(), label.box.bottom()));
+                    return QLineF(c, p).length();
+                };
+                ASSERT_EQ(nearest(toMiddle), label.spot) << Board::Get().spot(label.spot).name << " " << label.text.toStdString();
+                ASSERT_EQ(nearest(toEdge), label.spot) << Board::Get().spot(label.spot).name << " " << label.text.toStdString();
+            }
             ++checked;
             game.ClickTarget(hint.best);
         }
