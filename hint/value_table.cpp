@@ -63,16 +63,64 @@ double FutureGain(const CompactGame& game, const Weights& w) {
     return sum;
 }
 
+double ChoiceWorth(const CompactGame& game, SpotId spot, const Weights& w) {
+    CompactGame after = game;
+    after.Choose(spot);
+    return after.score + FutureGain(after, w);
+}
+
 SpotId GreedyChoice(const CompactGame& game, const Weights& w) {
+    using namespace features;
     const ChoiceList choices = game.Choices();
     if (choices.count == 1) return choices.spot[0];
     SpotId best = kNoSpot;
     double bestValue = 0;
-    for (const SpotId spot : choices) {
-        CompactGame after = game;
-        after.Choose(spot);
-        const double value = after.score + FutureGain(after, w);
+    const auto consider = [&](SpotId spot, double value) {
         if (best == kNoSpot || value > bestValue) best = spot, bestValue = value;
+    };
+    if (game.phase != Phase::MoveChoice) {
+        for (const SpotId spot : choices) consider(spot, ChoiceWorth(game, spot, w));
+        return best;
+    }
+    // A move keeps the ball, the bottom row and every section but the one it enters, so
+    // their weights are summed once; a move that ends the ball is played out in full.
+    const int ball = game.blue ? 1 : 0;
+    const int sections = kSection + ball * kSectionSlots;
+    const std::uint8_t entered = game.blue ? game.blueSections : game.yellowSections;
+    const auto sectionWeight = [&](int s, int filled, bool in, bool yellowIn) {
+        return double(w[sections + kCountStart[s] + filled]) + (in ? w[sections + 26 + kSections + s] : 0.0f) +
+               (yellowIn ? w[sections + 26 + 2 * kSections + s] : 0.0f);
+    };
+    double shared = w[kBias];
+    std::array<double, kSections> section{};
+    for (int s = 0; s < kSections; ++s) {
+        section[s] = sectionWeight(s, game.filled[s], entered >> s & 1, game.yellowSections >> s & 1);
+        shared += section[s];
+    }
+    for (int c = 0; c < kColumns; ++c)
+        if (game.colour[SpotAt(kLastRow, c)] == Ball::Free) shared += w[kBottomFree + ball * kColumns + c];
+    const Board& board = Board::Get();
+    for (const SpotId spot : choices) {
+        const Spot& s = board.spot(spot);
+        const std::uint8_t ways = CompactGame::WaysFrom(spot, game.colour);
+        if (s.kind == SpotKind::Bottom || (!ways && s.row != kLastRow - 1)) {
+            consider(spot, ChoiceWorth(game, spot, w));
+            continue;
+        }
+        double value = game.score + shared + w[kSpot + ball * kPlaces + spot] +
+                       w[kFreeWays + ball * (kDirections + 1) + std::popcount(ways)];
+        for (unsigned open = ways; open; open &= open - 1)
+            value += w[kWayByRow + (ball * kRows + s.row) * kDirections + std::countr_zero(open)];
+        if (s.kind == SpotKind::Scoring) {
+            const int k = static_cast<int>(s.section);
+            const SectionInfo& info = kSectionInfo[k];
+            value += info.value;
+            if (game.filled[k] + 1 == info.size)
+                value += (game.blue && (game.yellowSections >> k & 1) ? 2 : 1) * info.value;
+            value += sectionWeight(k, game.filled[k] + 1, true, !game.blue || (game.yellowSections >> k & 1)) -
+                     section[k];
+        }
+        consider(spot, value);
     }
     return best;
 }

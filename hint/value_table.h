@@ -49,8 +49,11 @@ const Weights& LearnedWeights();
 // The points still to come after a position in a roll phase; 0 once over.
 double FutureGain(const CompactGame& game, const Weights& w);
 
-// The choice of Choices() with the most points now plus future gain after it; the
-// first in board order among equals.
+// What the greedy player sees in a choice: the score after it plus the future gain.
+double ChoiceWorth(const CompactGame& game, SpotId spot, const Weights& w);
+
+// The choice of Choices() with the highest ChoiceWorth; the first in board order among
+// equals. A move sums only what it changes.
 SpotId GreedyChoice(const CompactGame& game, const Weights& w);
 
 // The game finished by choices greedy on the table, with dice drawn from `seed` as

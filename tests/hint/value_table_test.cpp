@@ -2,6 +2,7 @@
 // say something true (a short seeded check against games played on them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "hint/random.h"
@@ -63,6 +64,32 @@ TEST(ValueTable, TheCheckedInWeightsPredictTheirOwnGamesAndPlayWell) {
     for (const int f : finals) sum += f;
     // Greedy on points now averages about 5,000, random play about 4,100.
     EXPECT_GT(sum / double(finals.size()), 6000);
+}
+
+// The greedy choice sums only what a move changes: it must pick as the whole sum does.
+TEST(ValueTable, TheGreedyChoiceIsTheOneWorthMost) {
+    int positions = 0;
+    for (int g = 0; g < 40; ++g) {
+        Random dice(Mix(7000 + std::uint64_t(g))), clicks(Mix(8000 + std::uint64_t(g)));
+        CompactGame game;
+        while (game.phase != Phase::Over) {
+            if (!IsChoice(game.phase)) {
+                const int t = dice.Below(36);
+                game.Roll(t / 6 + 1, t % 6 + 1);
+                continue;
+            }
+            const ChoiceList choices = game.Choices();
+            const SpotId pick = GreedyChoice(game, LearnedWeights());
+            double most = -1e9;
+            for (const SpotId spot : choices) most = std::max(most, ChoiceWorth(game, spot, LearnedWeights()));
+            ASSERT_NE(std::find(choices.begin(), choices.end(), pick), choices.end());
+            EXPECT_NEAR(ChoiceWorth(game, pick, LearnedWeights()), most, 1e-3);
+            positions += choices.count > 1;
+            // Random play, so every kind of move and ball end comes up.
+            game.Choose(choices.spot[clicks.Below(choices.count)]);
+        }
+    }
+    EXPECT_GT(positions, 300);
 }
 
 TEST(ValueTable, NothingIsToComeOnceTheGameIsOver) {
