@@ -30,8 +30,14 @@ struct Candidate {
     bool active = true;
     std::int64_t n = 0;
     double sum = 0;
+    double oddSum = 0;  // of the rollouts with an odd number; there are n / 2 of them
     std::vector<std::int16_t> round;  // this round's final scores, rollout by rollout
     double Mean() const { return n ? sum / double(n) : double(after.score); }
+    // The mean of the even or the odd rollouts alone.
+    double HalfMean(bool odd) const {
+        const double half = double(n / 2);
+        return n < 2 ? Mean() : (odd ? oddSum : sum - oddSum) / half;
+    }
 };
 
 // The choices one throw offers (a single group at a choice); its value is its best choice's.
@@ -42,7 +48,7 @@ struct Group {
     std::vector<double> diffSum, diffSquares;  // index a * size + b
 };
 
-constexpr int kChunk = 64;             // rollouts a worker takes at a time
+constexpr int kChunk = 16;             // rollouts a worker takes at a time
 constexpr int kRoundRollouts = 1024;   // rollouts in a round, shared among the active choices
 constexpr std::int64_t kMinBeforePruning = 1024;
 constexpr double kPruneSigmas = 3.5;   // how far behind the leader a choice must be to stop
@@ -69,7 +75,7 @@ public:
     }
 
     Hint Run(bool atChoice) {
-        const Clock::time_point start = Clock::now();
+        start_ = Clock::now();
         const int threads = std::clamp(budget_.threads, 1, 4);
         std::barrier sync(threads);
         std::vector<std::jthread> helpers;
@@ -84,8 +90,7 @@ public:
             });
         Hint hint;
         for (;;) {
-            const Clock::time_point roundStart = Clock::now();
-            PlanRound();
+            PlanRound(hint.rounds > 0);
             if (threads > 1) sync.arrive_and_wait();
             Work();
             if (threads > 1) sync.arrive_and_wait();
@@ -93,9 +98,15 @@ public:
                 hint.cancelled = true;
                 break;
             }
+            // A round the deadline cut short is dropped whole: every choice keeps the
+            // same rollouts, those of the rounds before.
+            if (late_.load(std::memory_order_relaxed)) {
+                hint.outOfTime = true;
+                break;
+            }
             FinishRound();
             ++hint.rounds;
-            if (Done(start, roundStart, hint)) break;
+            if (Done(hint)) break;
         }
         stop_ = true;
         if (threads > 1) sync.arrive_and_wait();
@@ -111,7 +122,7 @@ private:
             CompactGame after = game;
             after.Choose(spot);
             group.members.push_back(static_cast<int>(candidates_.size()));
-            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, {}});
+            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, 0.0, {}});
         }
         const std::size_t size = group.members.size();
         group.diffSum.assign(size * size, 0.0);
@@ -121,8 +132,10 @@ private:
 
     bool Cancelled() const { return cancel_ && cancel_->load(std::memory_order_relaxed); }
 
-    // Every active choice plays rollouts [first_, first_ + size_) this round.
-    void PlanRound() {
+    // Every active choice plays rollouts [first_, first_ + size_) this round; a round
+    // after the first may be cut short by the deadline.
+    void PlanRound(bool mayBeLate) {
+        mayBeLate_ = mayBeLate && budget_.time.count() > 0;
         int active = 0;
         for (const Candidate& c : candidates_) active += c.active;
         size_ = std::max(kChunk, kRoundRollouts / std::max(active, 1) / kChunk * kChunk);
@@ -139,6 +152,10 @@ private:
         for (;;) {
             const std::size_t j = next_.fetch_add(1, std::memory_order_relaxed);
             if (j >= jobs_.size() || Cancelled()) return;
+            if (mayBeLate_ && Clock::now() - start_ >= budget_.time) {
+                late_.store(true, std::memory_order_relaxed);
+                return;
+            }
             Candidate& c = candidates_[jobs_[j].candidate];
             for (int k = jobs_[j].offset; k < jobs_[j].offset + kChunk; ++k)
                 c.round[k] = static_cast<std::int16_t>(
@@ -169,6 +186,8 @@ private:
                 Candidate& c = candidates_[i];
                 if (!c.active) continue;
                 for (const std::int16_t x : c.round) c.sum += x;
+                // Rounds start at an even rollout and hold an even number of them.
+                for (int k = 1; k < size_; k += 2) c.oddSum += c.round[k];
                 c.n += size_;
                 rollouts_ += size_;
             }
@@ -199,12 +218,9 @@ private:
         }
     }
 
-    // A time budget ends the search before a round that would not finish in time, as
-    // long as the last one took.
-    bool Done(Clock::time_point start, Clock::time_point roundStart, Hint& hint) const {
+    bool Done(Hint& hint) const {
         if (budget_.rollouts > 0 && rollouts_ >= budget_.rollouts) return true;
-        const Clock::time_point now = Clock::now();
-        if (budget_.time.count() > 0 && (now - start) + (now - roundStart) >= budget_.time) return hint.outOfTime = true;
+        if (budget_.time.count() > 0 && Clock::now() - start_ >= budget_.time) return hint.outOfTime = true;
         if (budget_.rollouts <= 0 && budget_.time.count() <= 0) return true;
         // Nothing left to compare: every throw has one choice standing, known well enough.
         for (const Group& g : groups_) {
@@ -263,6 +279,27 @@ private:
         return best;
     }
 
+    // The best choice's value without the luck that made it look best: the best of the
+    // even rollouts valued on the odd ones, and the other way round. Before a roll each
+    // throw's choices get few rollouts, and the plain best of them would be too high.
+    double HonestBest(const Group& g, const std::vector<double>& shown) const {
+        double value = 0;
+        for (const bool odd : {false, true}) {
+            int pick = -1;
+            double pickValue = 0;
+            for (std::size_t a = 0; a < g.members.size(); ++a) {
+                const Candidate& c = candidates_[g.members[a]];
+                if (!c.active) continue;
+                const double v = shown[a] - c.Mean() + c.HalfMean(odd);
+                if (pick < 0 || v > pickValue) pick = int(a), pickValue = v;
+            }
+            if (pick < 0) return shown[BestOf(g, shown)];
+            const Candidate& c = candidates_[g.members[std::size_t(pick)]];
+            value += shown[std::size_t(pick)] - c.Mean() + c.HalfMean(!odd);
+        }
+        return value / 2;
+    }
+
     void Report(Hint& hint, bool atChoice) const {
         hint.atChoice = atChoice;
         hint.rollouts = rollouts_;
@@ -275,9 +312,10 @@ private:
             const std::vector<double> shown = Shown(g);
             const std::size_t bestAt = BestOf(g, shown);
             const Candidate& best = candidates_[g.members[bestAt]];
-            total += g.weight * shown[bestAt];
+            const double value = atChoice ? shown[bestAt] : HonestBest(g, shown);
+            total += g.weight * value;
             weights += g.weight;
-            groupValue[gi] = shown[bestAt];
+            groupValue[gi] = value;
             groupAnswer[gi] = best.spot;
             if (atChoice) {
                 hint.best = best.spot;
@@ -322,13 +360,16 @@ private:
     int size_ = 0;            // rollouts per active choice this round
     std::int64_t rollouts_ = 0;
     bool stop_ = false;
+    Clock::time_point start_;
+    bool mayBeLate_ = false;
+    std::atomic<bool> late_{false};  // a worker found the deadline passed during the round
     std::array<int, 36> throwGroup_{};  // the group of throw (a <= b) at (a - 1) * 6 + (b - 1); -1: no move
 };
 
 } // namespace
 
 Budget ShippedBudget(int threads) {
-    return {std::chrono::milliseconds(85), 50000, threads};
+    return {std::chrono::milliseconds(90), 50000, threads};
 }
 
 std::uint64_t SeedOf(const CompactGame& game) {

@@ -17,7 +17,8 @@
 //
 // The search is seeded from the position: the same position and the same number
 // of rounds give the same hint, on any number of threads. Rounds are played until
-// the budget is spent; a time budget stops only at the end of a round.
+// the budget is spent; the deadline drops the round it cuts short (never the first),
+// so every choice keeps the rollouts of the same whole rounds.
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -30,7 +31,7 @@
 namespace marvolt::hint {
 
 struct Budget {
-    std::chrono::nanoseconds time{0};  // stop at the first round's end after this; 0: no limit
+    std::chrono::nanoseconds time{0};  // the deadline; 0: no limit
     std::int64_t rollouts = 0;         // stop at the first round's end after this many; 0: no limit
     int threads = 1;                   // worker threads, 1 to 4
 };
