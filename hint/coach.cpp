@@ -51,15 +51,6 @@ bool Apply(CompactGame& game, GameReview& review, const GameEvent& e, int index,
                 }
             review.cost += d.cost;
             review.decisions.push_back(d);
-            // The roll just before offered this choice: the value after its best answer
-            // is this search's, which looked at this position alone.
-            if (!review.rolls.empty() && review.rolls.back().event == index - 1) {
-                ReviewedRoll& r = review.rolls.back();
-                review.luck -= r.luck;
-                r.after = d.bestValue;
-                r.luck = r.after - r.before;
-                review.luck += r.luck;
-            }
         }
         game.Choose(e.spot);
     }

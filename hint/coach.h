@@ -42,10 +42,8 @@ struct ReviewedDecision {
 };
 
 // A roll: its luck is the value after the roll's best answer minus the value before it.
-// A roll that offers nothing changes nothing: its luck is 0. `after` comes from the
-// search before the roll, and from the search of the choice it offered once that
-// click is reviewed (a sharper look at that one position, and the decision's own
-// bestValue, so luck and cost add up the same way).
+// A roll that offers nothing changes nothing: its luck is 0. Both values come from the
+// one search before the roll, so a roll's luck holds no difference between two searches.
 struct ReviewedRoll {
     int event = 0;
     int die1 = 0, die2 = 0;

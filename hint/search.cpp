@@ -30,14 +30,8 @@ struct Candidate {
     bool active = true;
     std::int64_t n = 0;
     double sum = 0;
-    double oddSum = 0;  // of the rollouts with an odd number; there are n / 2 of them
     std::vector<std::int16_t> round;  // this round's final scores, rollout by rollout
     double Mean() const { return n ? sum / double(n) : double(after.score); }
-    // The mean of the even or the odd rollouts alone.
-    double HalfMean(bool odd) const {
-        const double half = double(n / 2);
-        return n < 2 ? Mean() : (odd ? oddSum : sum - oddSum) / half;
-    }
 };
 
 // The choices one throw offers (a single group at a choice); its value is its best choice's.
@@ -122,7 +116,7 @@ private:
             CompactGame after = game;
             after.Choose(spot);
             group.members.push_back(static_cast<int>(candidates_.size()));
-            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, 0.0, {}});
+            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, {}});
         }
         const std::size_t size = group.members.size();
         group.diffSum.assign(size * size, 0.0);
@@ -186,8 +180,6 @@ private:
                 Candidate& c = candidates_[i];
                 if (!c.active) continue;
                 for (const std::int16_t x : c.round) c.sum += x;
-                // Rounds start at an even rollout and hold an even number of them.
-                for (int k = 1; k < size_; k += 2) c.oddSum += c.round[k];
                 c.n += size_;
                 rollouts_ += size_;
             }
@@ -279,27 +271,6 @@ private:
         return best;
     }
 
-    // The best choice's value without the luck that made it look best: the best of the
-    // even rollouts valued on the odd ones, and the other way round. Before a roll each
-    // throw's choices get few rollouts, and the plain best of them would be too high.
-    double HonestBest(const Group& g, const std::vector<double>& shown) const {
-        double value = 0;
-        for (const bool odd : {false, true}) {
-            int pick = -1;
-            double pickValue = 0;
-            for (std::size_t a = 0; a < g.members.size(); ++a) {
-                const Candidate& c = candidates_[g.members[a]];
-                if (!c.active) continue;
-                const double v = shown[a] - c.Mean() + c.HalfMean(odd);
-                if (pick < 0 || v > pickValue) pick = int(a), pickValue = v;
-            }
-            if (pick < 0) return shown[BestOf(g, shown)];
-            const Candidate& c = candidates_[g.members[std::size_t(pick)]];
-            value += shown[std::size_t(pick)] - c.Mean() + c.HalfMean(!odd);
-        }
-        return value / 2;
-    }
-
     void Report(Hint& hint, bool atChoice) const {
         hint.atChoice = atChoice;
         hint.rollouts = rollouts_;
@@ -312,7 +283,7 @@ private:
             const std::vector<double> shown = Shown(g);
             const std::size_t bestAt = BestOf(g, shown);
             const Candidate& best = candidates_[g.members[bestAt]];
-            const double value = atChoice ? shown[bestAt] : HonestBest(g, shown);
+            const double value = shown[bestAt];
             total += g.weight * value;
             weights += g.weight;
             groupValue[gi] = value;
