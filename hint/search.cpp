@@ -340,7 +340,7 @@ private:
 } // namespace
 
 Budget ShippedBudget(int threads) {
-    return {std::chrono::milliseconds(90), 50000, threads};
+    return {std::chrono::milliseconds(85), 50000, threads};
 }
 
 std::uint64_t SeedOf(const CompactGame& game) {
