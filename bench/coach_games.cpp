@@ -9,8 +9,11 @@
 //   {"seed": 7, "final": 8100, "events": [["roll", 3, 5], ["click", "Top3"], ...]}
 // with the spots named as the rules name them and the dice as thrown. --rollouts R
 // gives the coach a fixed count and no deadline, so a loaded machine plays the same games.
+// SIGINT or SIGTERM stops it after the games under way: it then prints the figures of
+// the games played (all seeds from S on up to the first not played, and a few more).
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +36,10 @@ struct Played {
     std::string events;  // the JSON array's items
     std::vector<double> ms;
 };
+
+std::atomic<bool> stopping{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+extern "C" void Stop(int) { stopping = true; }
 
 Played PlayGame(std::uint64_t seed, const hint::Budget& budget) {
     std::mt19937_64 dice(seed);
@@ -99,14 +106,18 @@ int main(int argc, char** argv) {
                 jobs);
     std::fflush(stdout);
     std::vector<Played> played(games);
+    std::vector<char> finished(games, 0);
+    std::signal(SIGINT, Stop);
+    std::signal(SIGTERM, Stop);
     std::atomic<int> next{0}, done{0};
     std::atomic<long long> total{0};
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
-            for (int g; (g = next.fetch_add(1)) < games;) {
+            for (int g; !stopping && (g = next.fetch_add(1)) < games;) {
                 played[g] = PlayGame(first + std::uint64_t(g), budget);
+                finished[g] = 1;
                 total += played[g].final;
                 const int d = ++done;
                 if (d % 250 == 0) std::fprintf(stderr, "%d games, mean so far %.0f\n", d, double(total) / d);
@@ -117,7 +128,18 @@ int main(int argc, char** argv) {
 
     std::vector<double> finals, ms;
     double sum = 0, squares = 0;
-    for (const Played& p : played) {
+    const int asked = games;
+    std::vector<int> seeds;
+    for (int g = 0; g < asked; ++g)
+        if (finished[g]) seeds.push_back(g);
+    games = int(seeds.size());
+    if (games < asked)
+        std::printf("stopped: %d of %d games played (all seeds below %llu, and %d more)\n", games, asked,
+                    static_cast<unsigned long long>(first + std::uint64_t(std::find(finished.begin(), finished.end(), 0) - finished.begin())),
+                    games - int(std::find(finished.begin(), finished.end(), 0) - finished.begin()));
+    if (games == 0) return 1;
+    for (const int g : seeds) {
+        const Played& p = played[g];
         finals.push_back(p.final);
         sum += p.final;
         squares += double(p.final) * p.final;
@@ -132,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf("%.0f s\n", seconds);
     if (!recordFile.empty()) {
         std::ofstream out(recordFile);
-        for (int g = 0; g < games; ++g)
+        for (const int g : seeds)
             out << "{\"seed\": " << first + std::uint64_t(g) << ", \"final\": " << played[g].final << ", \"events\": ["
                 << played[g].events << "]}\n";
     }
