@@ -3,7 +3,7 @@
 // the coach showed for its pick is compared with what those continuations scored.
 //
 //   coach_calibration --positions P --continuations C --first-seed S [--jobs J] --out FILE
-//                     [--spread K] [--spread-continuations C2]
+//                     [--spread K] [--spread-continuations C2] [--spread-only 1]
 //
 // Positions: game g (dice of seed S + g) gives at most one decision of each stage,
 // drawn at random, until every stage has P / 4, in seed order. Prints per stage the
@@ -13,7 +13,8 @@
 //   {"stage": "yellow ball, rows 0-6", "shown": 7650.2, "finals": [8100, ...]}
 // --spread K: at the first K positions of the early yellow stage, every choice is
 // finished C2 times, and the spread of the shown values across the choices is set
-// beside the spread of their continuation means.
+// beside the spread of their continuation means, with and without those means' own
+// noise (FILE.spread gets one JSON line a position). --spread-only 1 skips the rest.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -125,6 +126,7 @@ double Spread(const std::vector<double>& v) {
 
 int main(int argc, char** argv) {
     int positions = 0, continuations = 0, jobs = 1, spread = 0, spreadContinuations = 20;
+    bool spreadOnly = false;
     std::uint64_t first = 0;
     bool seeded = false;
     std::string out;
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         else if (flag == "--out") out = v;
         else if (flag == "--spread") spread = std::atoi(v);
         else if (flag == "--spread-continuations") spreadContinuations = std::atoi(v);
+        else if (flag == "--spread-only") spreadOnly = std::atoi(v) != 0;
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
             return 2;
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
     std::vector<const Position*> all;
     for (int s = 0; s < kStages; ++s)
         for (int i = 0; i < perStage; ++i) all.push_back(&byStage[s][i]);
+    if (spreadOnly) all.clear();
     std::vector<std::vector<int>> finals(all.size(), std::vector<int>(continuations));
     std::atomic<int> finished{0};
     Parallel(int(all.size()) * continuations, jobs, [&](int t) {
@@ -193,11 +197,13 @@ int main(int argc, char** argv) {
         for (int k = 0; k < continuations; ++k) file << (k ? ", " : "") << finals[i][k];
         file << "]}\n";
     }
-    std::printf("%zu positions, %d continuations each by the coach as it ships\n", all.size(), continuations);
-    std::printf("| Stage | Positions | Shown, mean | Scored after, mean | Shown minus scored (95 %% CI) | Mean absolute error | RMS error less the continuations' noise |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
-    for (int s = 0; s < kStages; ++s) stats[s].Print(StageName(s));
-    overall.Print("all");
+    if (!all.empty()) {
+        std::printf("%zu positions, %d continuations each by the coach as it ships\n", all.size(), continuations);
+        std::printf("| Stage | Positions | Shown, mean | Scored after, mean | Shown minus scored (95 %% CI) | Mean absolute error | RMS error less the continuations' noise |\n");
+        std::printf("|---|---|---|---|---|---|---|\n");
+        for (int s = 0; s < kStages; ++s) stats[s].Print(StageName(s));
+        overall.Print("all");
+    }
     std::fflush(stdout);
 
     if (spread > 0) {
@@ -216,21 +222,46 @@ int main(int argc, char** argv) {
             choiceFinals[std::size_t(t / spreadContinuations)][k] =
                 Finish(after, Mix(Mix(first ^ 0x9E3779B97F4A7C15ull) + std::uint64_t(i) * 100003 + std::uint64_t(k)), budget);
         });
-        double shownSpread = 0, scoredSpread = 0;
+        // The continuation means' spread holds their noise too: popvar of the means is
+        // the true spread's square plus (1/C) (mean of the variances - mean of all the
+        // covariances), the covariances taken over the continuations, paired by dice.
+        double shownSpread = 0, scoredSpread = 0, trueSpread = 0;
         std::size_t at = 0;
+        std::ofstream spreadFile(out + ".spread");
         for (int i = 0; i < spread; ++i) {
             std::vector<double> shown, scored;
-            for (std::size_t c = 0; c < early[i]->choices.size(); ++c, ++at) {
+            const std::size_t k = early[i]->choices.size(), from = at;
+            for (std::size_t c = 0; c < k; ++c, ++at) {
                 shown.push_back(early[i]->choices[c].expected);
                 double m = 0;
                 for (const int f : choiceFinals[at]) m += f;
                 scored.push_back(m / spreadContinuations);
             }
+            double variances = 0, covariances = 0;
+            for (std::size_t a = 0; a < k; ++a)
+                for (std::size_t b = 0; b < k; ++b) {
+                    double q = 0;
+                    for (int r = 0; r < spreadContinuations; ++r)
+                        q += (choiceFinals[from + a][r] - scored[a]) * (choiceFinals[from + b][r] - scored[b]);
+                    q /= spreadContinuations - 1;
+                    covariances += q;
+                    if (a == b) variances += q;
+                }
+            const double noise = (variances / double(k) - covariances / double(k * k)) / spreadContinuations;
+            const double s = Spread(scored);
             shownSpread += Spread(shown);
-            scoredSpread += Spread(scored);
+            scoredSpread += s;
+            trueSpread += std::sqrt(std::max(0.0, s * s - noise));
+            spreadFile << "{\"shown\": [";
+            for (std::size_t c = 0; c < k; ++c) spreadFile << (c ? ", " : "") << shown[c];
+            spreadFile << "], \"means\": [";
+            for (std::size_t c = 0; c < k; ++c) spreadFile << (c ? ", " : "") << scored[c];
+            spreadFile << "], \"noise\": " << noise << "}\n";
         }
         std::printf("early yellow, %d positions, %d continuations after each choice (the same dice after each):\n"
-                    "  spread of the shown values across choices %.0f, of the continuation means %.0f: ratio %.2f\n",
-                    spread, spreadContinuations, shownSpread / spread, scoredSpread / spread, shownSpread / scoredSpread);
+                    "  spread across choices: of the shown values %.0f, of the continuation means %.0f, of those less\n"
+                    "  their own noise %.0f; shown / continuation means %.2f, shown / less noise %.2f\n",
+                    spread, spreadContinuations, shownSpread / spread, scoredSpread / spread, trueSpread / spread,
+                    shownSpread / scoredSpread, trueSpread > 0 ? shownSpread / trueSpread : 0.0);
     }
 }
