@@ -7,6 +7,8 @@ void Game::YellowBallDone() {
     SetPosition(kNoSpot);  // "BlueBall"
     intYellowBonus = static_cast<std::int16_t>(intYellowSections * 100);
     intScore = static_cast<std::int16_t>(intScore + intYellowBonus);
+    outcome_.ballBonus = intYellowBonus;
+    outcome_.points = static_cast<std::int16_t>(outcome_.points + intYellowBonus);
     txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
@@ -25,19 +27,33 @@ void Game::YellowBallDone() {
     blnBlueStart = true;
 }
 
-namespace {
-const char* Rating(int score) {
-    if (score > 10000) return "Excellent, you are a true Marvolt Wizard!";
-    if (score > 7500) return "Very good, you are well on your way to achieving Marvolt Wizardry!";
-    if (score > 5000) return "Not bad, keep at it and one day you may achieve Marvolt Wizardry!";
-    return "Have another go, I'm sure you'll do better next time!";
+Rating RatingOf(int finalScore) {
+    if (finalScore > 10000) return Rating::Excellent;
+    if (finalScore > 7500) return Rating::VeryGood;
+    if (finalScore > 5000) return Rating::NotBad;
+    return Rating::HaveAnotherGo;
 }
-} // namespace
+
+const char* RatingText(Rating rating) {
+    switch (rating) {
+    case Rating::Excellent: return "Excellent, you are a true Marvolt Wizard!";
+    case Rating::VeryGood: return "Very good, you are well on your way to achieving Marvolt Wizardry!";
+    case Rating::NotBad: return "Not bad, keep at it and one day you may achieve Marvolt Wizardry!";
+    case Rating::HaveAnotherGo: return "Have another go, I'm sure you'll do better next time!";
+    case Rating::None: break;
+    }
+    return "";
+}
 
 void Game::GameOver() {
     cmdRollEnabled = false;
     intBlueBonus = static_cast<std::int16_t>(intBlueSections * 100);
     intScore = static_cast<std::int16_t>(intScore + intBlueBonus);
+    outcome_.ballBonus = intBlueBonus;
+    outcome_.points = static_cast<std::int16_t>(outcome_.points + intBlueBonus);
+    outcome_.gameOver = true;
+    outcome_.finalScore = intScore;
+    outcome_.rating = RatingOf(intScore);
     txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
@@ -48,7 +64,7 @@ void Game::GameOver() {
         .append(" Final Score is ")
         .append(intScore)
         .append(".");
-    lblEnd = Rating(intScore);
+    lblEnd = RatingText(outcome_.rating);
     lblAgainVisible = cmdYesVisible = cmdNoVisible = true;
     // No spot takes a move any more; a click on a target left on from the last roll
     // would otherwise empty lblEnd and take the rating away with it.

@@ -8,8 +8,16 @@ namespace marvolt {
 
 Game::Game(Seams& seams, const GameState& start) : GameState(start), seams_(seams) {}
 
-void Game::ClickTarget(SpotId spot) {
-    if (spot < 0 || spot >= kSpots || !targetEnabled[spot]) return;
+Outcome Game::ClickTarget(SpotId spot) {
+    outcome_ = {};
+    outcome_.blue = strBall == "Blue";
+    outcome_.from = positionSpot;
+    outcome_.to = spot;
+    if (spot < 0 || spot >= kSpots || !targetEnabled[spot]) {
+        outcome_.refusal = WhyOff(spot);
+        if (const Move* link = Board::Get().FindLink(positionSpot, spot)) NoteWay(*link);
+        return outcome_;
+    }
     const Spot& s = Board::Get().spot(spot);
     switch (s.kind) {
     case SpotKind::Top: ChooseStart(s.number - 1); break;
@@ -17,6 +25,34 @@ void Game::ClickTarget(SpotId spot) {
     case SpotKind::Scoring: ClickScoringSpot(spot); break;
     case SpotKind::Bottom: ClickBottom(spot); break;
     }
+    return outcome_;
+}
+
+void Game::NoteWay(const Move& link) {
+    outcome_.direction = link.direction;
+    outcome_.numbers = kGroupNumbers[static_cast<int>(GroupOf(link.direction))];
+}
+
+void Game::Refuse(Refusal reason) {
+    outcome_.kind = Outcome::Kind::Refused;
+    outcome_.refusal = reason;
+    seams_.Beep();
+}
+
+Refusal Game::WhyOff(SpotId spot) const {
+    if (IsOver()) return Refusal::GameOver;
+    if (spot < 0 || spot >= kSpots) return Refusal::NoSpot;
+    if (cmdRollEnabled) return Refusal::RollFirst;
+    if (!IsFree(spot)) return Refusal::Visited;
+    const Spot& s = Board::Get().spot(spot);
+    const int die1 = diceNumbers.die1, die2 = diceNumbers.die2;
+    if (s.kind == SpotKind::Top)
+        return positionSpot == kNoSpot && die1 != s.number && die2 != s.number ? Refusal::NoDieShows
+                                                                               : Refusal::NotOffered;
+    if (positionSpot == kNoSpot) return Refusal::NotOffered;
+    const Move* link = Board::Get().FindLink(positionSpot, spot);
+    if (!link) return Refusal::NoLink;
+    return Permits(link->direction) ? Refusal::NotOffered : Refusal::NotPermitted;
 }
 
 namespace {

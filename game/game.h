@@ -16,6 +16,7 @@
 
 #include "board.h"
 #include "game_state.h"
+#include "outcome.h"
 #include "seams.h"
 
 namespace marvolt {
@@ -46,17 +47,18 @@ public:
 
     static constexpr const char* kWelcome = GameState::kWelcome;
 
-    // ---- The player's actions ----
+    // ---- The player's actions, each saying what it did ----
     // The Click of cmdRoll: sixteen animated die frames choose the faces, then the
     // roll goes on as RollDiceWithFaces. Ignored while Roll is disabled, as a
     // disabled button takes no click.
-    void RollDice();
+    Outcome RollDice();
     // The same roll with the faces already chosen (1 to 6 each) and no frames.
     // It leaves the state exactly as RollDice() showing those faces would.
-    void RollDiceWithFaces(int die1, int die2);
-    // A click on a spot's click target: nothing when the target is disabled,
-    // else the click event of that kind of target.
-    void ClickTarget(SpotId spot);
+    Outcome RollDiceWithFaces(int die1, int die2);
+    // A click on a spot's click target: ignored when the target is disabled (or
+    // there is no such spot), with the reason it is off; else the click event of
+    // that kind of target.
+    Outcome ClickTarget(SpotId spot);
 
     // ---- Reads ----
     const GameState& state() const { return *this; }
@@ -77,7 +79,7 @@ private:
     void ClickBottom(SpotId bottom);      // imgBottom
 
     // ---- The rules, under their own names ----
-    void BeginRoll();
+    bool BeginRoll();
     void ThrowDice(int die1, int die2);
     int RollDie(int box);                 // box 0 is pctDie, 1 is pctDie2
     void Pause(float seconds);
@@ -88,6 +90,10 @@ private:
     void OfferMoves();
     void ShowNoMoves();
     void ClearTargets();
+    // The opening of both moves: along the link from the ball's spot into the target,
+    // in the ball's colour, where the throw permits its direction (else a beep).
+    // Whether the ball passed.
+    bool PassLink(SpotId target);
     void MoveInto(SpotId target);
     void MoveIntoBottom(SpotId bottom);
     void StuckTest(SpotId at);
@@ -96,6 +102,16 @@ private:
     void AwardSectionBonus(Section section);
     void YellowBallDone();
     void GameOver();
+
+    // A click's own test refused it: the beep, and the reason in the outcome.
+    void Refuse(Refusal reason);
+    // Why a spot's target is off, in the order a player asks: is the game over, is a
+    // roll due, was the spot visited, and can the ball get there this throw.
+    Refusal WhyOff(SpotId spot) const;
+    // The direction of a link and the numbers that permit it, into the outcome.
+    void NoteWay(const Move& link);
+    // The outcome of the input being played, filled in by the steps it takes.
+    Outcome outcome_;
 
     // What a click would accept, as bits: the top circles (bit c for Top c+1), and the
     // ways out of the position (which must be a spot).

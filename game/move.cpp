@@ -6,53 +6,53 @@ namespace marvolt {
 
 void Game::ClickDot(SpotId dot) {
     lblEnd = "";
-    if (spotColour[dot] != Palette::Black) {
-        seams_.Beep();
-        return;
-    }
+    if (spotColour[dot] != Palette::Black) return Refuse(Refusal::Visited);
     MoveInto(dot);
 }
 
 void Game::ClickScoringSpot(SpotId spot) {
-    if (spot < 0 || spot >= kSpots || Board::Get().spot(spot).kind != SpotKind::Scoring) return;
-    if (spotColour[spot] != Palette::LightGrey) {
-        seams_.Beep();
-        return;
-    }
+    if (spotColour[spot] != Palette::LightGrey) return Refuse(Refusal::Visited);
     MoveInto(spot);
 }
 
 void Game::ClickBottom(SpotId bottom) {
-    if (spotColour[bottom] == Palette::Yellow) {
-        seams_.Beep();
-        return;
-    }
+    if (spotColour[bottom] == Palette::Yellow) return Refuse(Refusal::Visited);
     MoveIntoBottom(bottom);
 }
 
-void Game::MoveInto(SpotId target) {
-    const Board& board = Board::Get();
-    const Move* link = board.FindLink(positionSpot, target);
-    if (!link) return;
-    if (!Permits(link->direction)) {
-        seams_.Beep();
-        return;
+bool Game::PassLink(SpotId target) {
+    const Move* link = Board::Get().FindLink(positionSpot, target);
+    if (!link) {
+        // A target left on from the yellow ball's last move: nothing leads there now.
+        outcome_.refusal = Refusal::NoLink;
+        return false;
     }
+    NoteWay(*link);
+    if (!Permits(link->direction)) {
+        Refuse(Refusal::NotPermitted);
+        return false;
+    }
+    outcome_.kind = Outcome::Kind::Moved;
     const Palette colour = BallColour();
     pathLines[link->line] = {true, colour};
-    spotColour[link->to] = colour;
+    spotColour[target] = colour;
     SetPosition(target);
+    return true;
+}
 
+void Game::MoveInto(SpotId target) {
+    if (!PassLink(target)) return;
     ClearTargets();
     cmdRollEnabled = true;
     lblInstructions = "Now roll the dice!";
-    const Spot& spot = board.spot(link->to);
+    const Spot& spot = Board::Get().spot(target);
     if (spot.kind == SpotKind::Scoring) ScoreSpot(spot.section);
-    if (spot.row >= 1 && spot.row <= 12) StuckTest(link->to);
+    if (spot.row >= 1 && spot.row <= 12) StuckTest(target);
 }
 
 void Game::StuckTest(SpotId at) {
     if (FreeWays(at)) return;
+    outcome_.ballEnd = BallEnd::Stuck;
     if (strBall == "Blue") {
         GameOver();
         return;
@@ -63,21 +63,10 @@ void Game::StuckTest(SpotId at) {
 }
 
 void Game::MoveIntoBottom(SpotId bottom) {
-    const Board& board = Board::Get();
-    const Move* link = board.FindLink(positionSpot, bottom);
-    if (!link) return;
-    if (!Permits(link->direction)) {
-        seams_.Beep();
-        return;
-    }
-    pathLines[link->line].visible = true;
-    SetPosition(bottom);
-    const bool yellow = strBall == "Yellow";
-    const Palette colour = yellow ? Palette::Yellow : Palette::LightBlue;
-    spotColour[bottom] = colour;
-    pathLines[link->line].colour = colour;
-    AddToScore(board.spot(bottom).points);
-    if (yellow) {
+    if (!PassLink(bottom)) return;
+    AddToScore(Board::Get().spot(bottom).points);
+    outcome_.ballEnd = BallEnd::Bottom;
+    if (strBall == "Yellow") {
         strBall = "Blue";
         YellowBallDone();
     } else {

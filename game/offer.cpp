@@ -36,6 +36,7 @@ void Game::OfferMoves() {
 }
 
 void Game::ShowNoMoves() {
+    outcome_.noMoves = true;
     cmdRollEnabled = true;
     lblInstructions = "Sorry no moves are possible, please roll again.";
 }

@@ -7,6 +7,7 @@ namespace marvolt {
 void Game::AddToScore(std::int16_t points) {
     // The score box is written first and the score is what it reads, so the two never
     // differ: its digits, or 0 for a box that holds no plain digits (a minus sign).
+    outcome_.points = static_cast<std::int16_t>(outcome_.points + points);
     const int score = intScore + points;
     txtScore.clear().append(score);
     intScore = static_cast<std::int16_t>(score < 0 ? 0 : score);
@@ -35,6 +36,8 @@ void Game::AwardSectionBonus(Section section) {
             }
     }
     AddToScore(amount);
+    outcome_.completed = section;
+    outcome_.sectionBonus = amount;
     lblEnd = "Score Bonus of ";
     lblEnd.append(amount);
 }

@@ -4,36 +4,49 @@
 
 namespace marvolt {
 
-void Game::RollDice() {
-    if (!cmdRollEnabled) return;
-    BeginRoll();
+Outcome Game::RollDice() {
+    if (!BeginRoll()) return outcome_;
     const int die1 = RollDie(0);
     const int die2 = RollDie(1);
     ThrowDice(die1, die2);
+    return outcome_;
 }
 
-void Game::RollDiceWithFaces(int die1, int die2) {
-    if (!cmdRollEnabled || die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return;
-    BeginRoll();
-    ThrowDice(die1, die2);
+Outcome Game::RollDiceWithFaces(int die1, int die2) {
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return outcome_ = {};
+    if (BeginRoll()) ThrowDice(die1, die2);
+    return outcome_;
 }
 
-// Before the dice: so the frames show the compass unlit.
-void Game::BeginRoll() {
+// Before the dice: so the frames show the compass unlit. Whether Roll takes the click.
+bool Game::BeginRoll() {
+    outcome_ = {};
+    outcome_.blue = strBall == "Blue";
+    outcome_.from = positionSpot;
+    if (!cmdRollEnabled) {
+        // A start circle or a move is to be chosen first.
+        outcome_.refusal = IsOver() ? Refusal::GameOver : Refusal::NotOffered;
+        return false;
+    }
+    outcome_.kind = Outcome::Kind::Rolled;
     blnMoveFound = false;
     ResetCompass();
+    return true;
 }
 
 // The roll from the moment both dice have come to rest.
 void Game::ThrowDice(int die1, int die2) {
     dieFace = {die1, die2};  // the faces left showing; the frames leave the same
+    outcome_.die1 = static_cast<std::uint8_t>(die1);
+    outcome_.die2 = static_cast<std::uint8_t>(die2);
     intDice = {die1, die2};
     WriteDiceCaptions(intDice[0], intDice[1]);
     CompassStep();
     cmdRollEnabled = false;
 
     const bool refused = blnBlueStart && lblDie == lblDie2 && CheckTakenStart();
-    if (!refused) {
+    if (refused) outcome_.refusal = Refusal::DoubleOnYellowStart;
+    else {
         if (blnYellowStart) {
             lblInstructions = "Now select a starting point for the yellow ball.";
             blnYellowStart = false;
@@ -60,19 +73,16 @@ void Game::ChooseStart(int index) {
     if (index < 0 || index >= kColumns) return;
     const SpotId circle = SpotAt(0, index);
     const int number = index + 1;
-    if (spotColour[circle] == Palette::Yellow) {
-        seams_.Beep();
-        return;
-    }
-    // Only a die counts here, never the total.
-    if (diceNumbers.die1 != number && diceNumbers.die2 != number) {
-        seams_.Beep();
-        return;
-    }
+    if (spotColour[circle] == Palette::Yellow) return Refuse(Refusal::Visited);
+    // Only a die counts here, never the total; before the first roll no die shows anything.
+    if (diceNumbers.die1 != number && diceNumbers.die2 != number)
+        return Refuse(cmdRollEnabled ? Refusal::RollFirst : Refusal::NoDieShows);
+    outcome_.kind = Outcome::Kind::Started;
     spotColour[circle] = BallColour();
     SetPosition(circle);
 
     if (!FreeWays(circle)) {
+        outcome_.ballEnd = BallEnd::NoWayOn;
         GameOver();  // which also turns the six top targets off
         return;
     }
