@@ -73,7 +73,10 @@ inline constexpr auto kGroupWays = [] {
 }();
 
 // The two numbers that permit a group, smaller first.
-struct GroupNumbers { int small, large; };
+struct GroupNumbers {
+    int small, large;
+    bool operator==(const GroupNumbers&) const = default;
+};
 constexpr std::array<GroupNumbers, kGroups> kGroupNumbers = {{
     {1, 12}, {2, 11}, {6, 7}, {4, 9}, {3, 10}, {5, 8},
 }};
