@@ -5,7 +5,7 @@
     <name>Messages</name>
     <message>
         <source>Welcome to the Marvolt Wizard!             Begin by rolling the dice.</source>
-        <translation>Willkommen beim Marvolt-Zauberer!
+        <translation>Willkommen beim Marvolt‑Zauberer!
 Würfle, um anzufangen.</translation>
     </message>
     <message>
@@ -38,7 +38,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
-        <translation>Schade, die gelbe Kugel kann nicht mehr ziehen. Bonus für die gelbe Kugel: %1. Jetzt spielst du die blaue Kugel.</translation>
+        <translation>Schade, die gelbe Kugel kommt nicht mehr weiter. Bonus für die gelbe Kugel: %1. Jetzt spielst du die blaue Kugel.</translation>
     </message>
     <message>
         <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
@@ -50,15 +50,15 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Excellent, you are a true Marvolt Wizard!</source>
-        <translation>Ausgezeichnet, du bist ein wahrer Marvolt-Zauberer!</translation>
+        <translation>Ausgezeichnet, du bist ein wahrer Marvolt‑Zauberer!</translation>
     </message>
     <message>
         <source>Very good, you are well on your way to achieving Marvolt Wizardry!</source>
-        <translation>Sehr gut, du bist auf dem besten Weg zur Marvolt-Zauberkunst!</translation>
+        <translation>Sehr gut, du bist auf dem besten Weg zur Marvolt‑Zauberkunst!</translation>
     </message>
     <message>
         <source>Not bad, keep at it and one day you may achieve Marvolt Wizardry!</source>
-        <translation>Nicht schlecht! Bleib dran, dann meisterst du eines Tages die Marvolt-Zauberkunst!</translation>
+        <translation>Nicht schlecht! Bleib dran, dann meisterst du eines Tages die Marvolt‑Zauberkunst!</translation>
     </message>
     <message>
         <source>Have another go, I&apos;m sure you&apos;ll do better next time!</source>
@@ -89,7 +89,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Pfeil hoch</translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>north</source>
@@ -97,7 +97,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Pfeil runter</translation>
+        <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>south</source>
@@ -193,7 +193,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>%1 section %2, spot %3</source>
-        <translation>%1er-Bereich %2, Feld %3</translation>
+        <translation>%1er-Bereich %2, Kreis %3</translation>
     </message>
     <message>
         <source>Bottom, %1 points</source>
@@ -237,7 +237,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>permits %1</source>
-        <translation>erlaubt %1</translation>
+        <translation>erlaubt Züge nach %1</translation>
     </message>
     <message>
         <source>Die 1 shows %1, die 2 shows %2, total %3</source>
@@ -305,7 +305,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>The dice do not permit %1, which needs %2 or %3.</source>
-        <translation>Die Würfel erlauben %1 nicht, dafür braucht es %2 oder %3.</translation>
+        <translation>Die Würfel erlauben keinen Zug nach %1; dafür braucht es %2 oder %3.</translation>
     </message>
     <message>
         <source>Move the ball first.</source>
@@ -321,7 +321,7 @@ Würfle, um anzufangen.</translation>
     </message>
     <message>
         <source>Best: %1</source>
-        <translation>Am besten: %1</translation>
+        <translation>Bester Zug: %1</translation>
     </message>
 </context>
 <context>
@@ -330,9 +330,9 @@ Würfle, um anzufangen.</translation>
         <source>The Marvolt Wizard  Version %1
 
 This game is free software, released under the MIT licence.  Play it, copy it and share it with your friends!</source>
-        <translation>Der Marvolt-Zauberer, Version %1
+        <translation>Der Marvolt‑Zauberer, Version %1
 
-Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und teile es mit deinen Freunden!</translation>
+Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und teile es mit deinen Freunden!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -371,7 +371,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>&amp;About Marvolt Wizard</source>
-        <translation>Ü&amp;ber den Marvolt-Zauberer</translation>
+        <translation>&amp;Über den Marvolt-Zauberer</translation>
     </message>
     <message>
         <source>&amp;Roll</source>
@@ -379,7 +379,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>Score</source>
-        <translation>Stand</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Play Again?</source>
@@ -410,7 +410,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     <name>frmExitKX</name>
     <message>
         <source>Thank you for playing The Marvolt Wizard!  This is version %1, free software under the MIT licence, so share it with your friends.  Come back soon and become a true Marvolt Wizard!</source>
-        <translation>Danke, dass du den Marvolt-Zauberer gespielt hast! Dies ist Version %1, freie Software unter der MIT-Lizenz, also teile sie mit deinen Freunden. Komm bald wieder und werde ein wahrer Marvolt-Zauberer!</translation>
+        <translation>Danke, dass du den Marvolt‑Zauberer gespielt hast! Dies ist Version %1, freie Software unter der MIT‑Lizenz, also teile sie mit deinen Freunden. Komm bald wieder und werde ein wahrer Marvolt‑Zauberer!</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard</source>
@@ -429,7 +429,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     <name>frmHelpKX</name>
     <message>
         <source>Welcome to The Marvolt Wizard.  The board represents the face of a marvolt machine.  Balls start at the top, are moved through scoring sections (the numbered areas) and - if you play them well - end up at the bottom.</source>
-        <translation>Willkommen beim Marvolt-Zauberer. Das Spielbrett ist die Vorderseite eines Marvolt-Automaten. Die Kugeln starten oben, laufen durch die Punktebereiche (die nummerierten Felder) und landen – wenn du sie gut spielst – ganz unten.</translation>
+        <translation>Willkommen beim Marvolt‑Zauberer. Das Spielbrett ist die Vorderseite eines Marvolt‑Automaten. Die Kugeln starten oben, laufen durch die Punktebereiche (die nummerierten Zonen) und landen – wenn du sie gut spielst – ganz unten.</translation>
     </message>
     <message>
         <source>Play is simple!  Begin by clicking the roll button to start the dice rolling.  Now choose a starting point for the yellow ball.  You may choose any circle in the top row that matches one of the two dice numbers thrown.  If you threw a double, sorry you have to choose that number.  Now roll the dice again and hey presto the wizard disappears and in his place forms a compass point which will show you which way you are allowed to go.  You may click on any available adjacent dot that is permitted according to compass diagram.</source>
@@ -437,7 +437,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
-        <translation>Würfle weiter und ziehe nach dem Kompass von Punkt zu Punkt, bis du unten ankommst oder nicht mehr weiterkannst. Ziel ist es, so viele Punkte wie möglich zu holen, also besuche möglichst viele Punktebereiche. Kommt die gelbe Kugel nicht mehr weiter, startest du oben mit der blauen Kugel. Das Spiel ist leicht, aber es braucht viel Strategie, um es zu meistern und ein Marvolt-Zauberer zu werden! Viel Glück!</translation>
+        <translation>Würfle weiter und ziehe nach dem Kompass von Punkt zu Punkt, bis du unten ankommst oder nicht mehr weiterkannst. Ziel ist es, so viele Punkte wie möglich zu holen, also besuche möglichst viele Punktebereiche. Kommt die gelbe Kugel nicht mehr weiter, startest du oben mit der blauen Kugel. Das Spiel ist leicht, aber es braucht viel Strategie, um es zu meistern und ein Marvolt‑Zauberer zu werden! Viel Glück!</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>
@@ -456,7 +456,7 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>2.  As a bonus, when a circle is reached that completes a scoring section, you receive bonus points equal to the sections value multiplied by the number of different colored balls that have entered that section.</source>
-        <translation>2. Wird ein Kreis erreicht, der einen Punktebereich vervollständigt, bekommst du als Bonus den Wert des Bereichs mal der Zahl der verschiedenfarbigen Kugeln, die in diesem Bereich waren.</translation>
+        <translation>2. Wird ein Kreis erreicht, der einen Punktebereich vervollständigt, bekommst du als Bonus den Wert des Bereichs mal die Anzahl der verschiedenfarbigen Kugeln, die in diesem Bereich waren.</translation>
     </message>
     <message>
         <source>3.  If a ball reaches a circle at the bottom of the field, it scores the number of points indicated under that circle.</source>
@@ -464,11 +464,13 @@ Dieses Spiel ist freie Software unter der MIT-Lizenz. Spiel es, kopier es und te
     </message>
     <message>
         <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translatorcomment>Die Regel nennt, was das Spiel zahlt: 100 Bonuspunkte je Bereich, nicht die 200 des englischen Textes. Bitte nicht an das Englische angleichen.</translatorcomment>
         <translation>4. Jede Kugel bringt zusätzlich 100 Bonuspunkte für jeden verschiedenen Punktebereich, den sie betritt.</translation>
     </message>
     <message>
         <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
-        <translation>5. Mit mehr als 10.000 Punkten gewinnst du und kommst in die Ruhmeshalle der Marvolt-Zauberer. Mehr als 7.500 Punkte bringen dich auf den Weg zur wahren Marvolt-Zauberkunst, und mehr als 5.000 sind ein gutes Ergebnis für einen Zauberlehrling.</translation>
+        <translatorcomment>Die Regel nennt, was das Spiel zahlt: jede Bewertung braucht mehr als 10.000, 7.500 oder 5.000 Punkte, daher „mehr als“. Bitte nicht an das Englische angleichen.</translatorcomment>
+        <translation>5. Mit mehr als 10.000 Punkten gewinnst du und kommst in die Ruhmeshalle der Marvolt‑Zauberer. Mehr als 7.500 Punkte bringen dich auf den Weg zur wahren Marvolt‑Zauberkunst, und mehr als 5.000 sind ein gutes Ergebnis für einen Zauberlehrling.</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>

@@ -34,15 +34,15 @@ Empieza tirando los dados.</translation>
     </message>
     <message>
         <source>Bonus score for Yellow Ball is %1. You&apos;re halfway there! Now play the blue ball.</source>
-        <translation>Bonificación de la bola amarilla: %1. ¡Ya vas por la mitad! Ahora juega la bola azul.</translation>
+        <translation>Bonificación de la bola amarilla:&#xa0;%1. ¡Ya vas por la mitad! Ahora juega con la bola azul.</translation>
     </message>
     <message>
         <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
-        <translation>Lo siento, la bola amarilla ya no puede moverse. Bonificación de la bola amarilla: %1. Ahora juega la bola azul.</translation>
+        <translation>Lo siento, la bola amarilla ya no puede moverse. Bonificación de la bola amarilla:&#xa0;%1. Ahora juega con la bola azul.</translation>
     </message>
     <message>
         <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
-        <translation>Bonificación de la bola azul: %1. ¡Fin de la partida! Puntuación final: %2.</translation>
+        <translation>Bonificación de la bola azul:&#xa0;%1. ¡Fin de la partida! Puntuación final:&#xa0;%2.</translation>
     </message>
     <message>
         <source>Score Bonus of %1</source>
@@ -129,7 +129,7 @@ Empieza tirando los dados.</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation>Re Pág</translation>
+        <translation>Retroceder página</translation>
     </message>
     <message>
         <source>north-east</source>
@@ -145,7 +145,7 @@ Empieza tirando los dados.</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation>Av Pág</translation>
+        <translation>Avanzar página</translation>
     </message>
     <message>
         <source>south-east</source>
@@ -193,7 +193,7 @@ Empieza tirando los dados.</translation>
     </message>
     <message>
         <source>%1 section %2, spot %3</source>
-        <translation>Zona %1 %2, casilla %3</translation>
+        <translation>Zona %1 %2, círculo %3</translation>
     </message>
     <message>
         <source>Bottom, %1 points</source>
@@ -379,7 +379,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>Score</source>
-        <translation>Total</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Play Again?</source>
@@ -437,7 +437,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
-        <translation>Sigue tirando los dados y moviéndote de punto en punto según la brújula hasta llegar abajo o no poder moverte más. El objetivo es conseguir tantos puntos como puedas, así que intenta entrar en todas las zonas de puntuación posibles. Cuando la bola amarilla ya no pueda moverse, empiezas arriba con la bola azul. Jugar es fácil, pero hace falta mucha estrategia para dominarlo y convertirse en un Mago Marvolt. ¡Buena suerte!</translation>
+        <translation>Sigue tirando los dados y moviéndote de punto en punto según la brújula hasta llegar abajo o no poder moverte más. El objetivo es conseguir tantos puntos como puedas, así que intenta entrar en todas las zonas de puntuación posibles. Cuando la bola amarilla ya no pueda moverse, empiezas arriba con la bola azul. Jugar es fácil, pero hace falta mucha estrategia para dominarlo y convertirte en un Mago Marvolt. ¡Buena suerte!</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>
@@ -464,10 +464,12 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translatorcomment>La regla dice lo que paga el juego: 100 puntos de bonificación por zona, no los 200 del texto inglés. No volver al inglés.</translatorcomment>
         <translation>4. Cada bola gana además una bonificación de 100 puntos por cada zona de puntuación distinta en la que entra.</translation>
     </message>
     <message>
         <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
+        <translatorcomment>La regla dice lo que paga el juego: cada valoración pide más de 10.000, 7500 o 5000 puntos, de ahí «más de». No volver al inglés.</translatorcomment>
         <translation>5. Con más de 10.000 puntos ganas y entras en el Salón de la Fama de los Magos Marvolt. Más de 7500 puntos te ponen en el camino de la auténtica magia Marvolt, y más de 5000 son una buena puntuación para un aprendiz de mago.</translation>
     </message>
     <message>

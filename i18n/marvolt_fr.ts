@@ -5,7 +5,7 @@
     <name>Messages</name>
     <message>
         <source>Welcome to the Marvolt Wizard!             Begin by rolling the dice.</source>
-        <translation>Bienvenue chez le Magicien Marvolt&#xa0;!
+        <translation>Bienvenue chez le Magicien&#xa0;Marvolt&#xa0;!
 Commencez par lancer les dés.</translation>
     </message>
     <message>
@@ -34,15 +34,15 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>Bonus score for Yellow Ball is %1. You&apos;re halfway there! Now play the blue ball.</source>
-        <translation>Bonus de la bille jaune&#xa0;: %1. Vous êtes à mi-chemin&#xa0;! Jouez maintenant la bille bleue.</translation>
+        <translation>Bonus de la bille jaune&#xa0;:&#xa0;%1. Vous êtes à mi-chemin&#xa0;! Jouez maintenant la bille bleue.</translation>
     </message>
     <message>
         <source>Sorry no more moves available with the yellow ball. Bonus score for Yellow Ball is %1. Now play the blue ball.</source>
-        <translation>Désolé, la bille jaune ne peut plus bouger. Bonus de la bille jaune&#xa0;: %1. Jouez maintenant la bille bleue.</translation>
+        <translation>Désolé, la bille jaune ne peut plus bouger. Bonus de la bille jaune&#xa0;:&#xa0;%1. Jouez maintenant la bille bleue.</translation>
     </message>
     <message>
         <source>Bonus score for the blue ball is %1. Game over!  Final Score is %2.</source>
-        <translation>Bonus de la bille bleue&#xa0;: %1. Partie terminée&#xa0;! Score final&#xa0;: %2.</translation>
+        <translation>Bonus de la bille bleue&#xa0;:&#xa0;%1. Partie terminée&#xa0;! Score final&#xa0;:&#xa0;%2.</translation>
     </message>
     <message>
         <source>Score Bonus of %1</source>
@@ -50,7 +50,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>Excellent, you are a true Marvolt Wizard!</source>
-        <translation>Excellent, vous êtes un vrai Magicien Marvolt&#xa0;!</translation>
+        <translation>Excellent, vous êtes un vrai Magicien&#xa0;Marvolt&#xa0;!</translation>
     </message>
     <message>
         <source>Very good, you are well on your way to achieving Marvolt Wizardry!</source>
@@ -193,7 +193,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>%1 section %2, spot %3</source>
-        <translation>Zone %1 %2, case %3</translation>
+        <translation>Zone %1 %2, cercle %3</translation>
     </message>
     <message>
         <source>Bottom, %1 points</source>
@@ -237,7 +237,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>permits %1</source>
-        <translation>permet %1</translation>
+        <translation>autorise&#xa0;: %1</translation>
     </message>
     <message>
         <source>Die 1 shows %1, die 2 shows %2, total %3</source>
@@ -249,7 +249,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation>Proposés&#xa0;: %1</translation>
+        <translation>Choix&#xa0;: %1</translation>
     </message>
     <message>
         <source>Blue ball on %1</source>
@@ -277,7 +277,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>No spot %1 of %2.</source>
-        <translation>%1&#xa0;: aucun point à côté de %2.</translation>
+        <translation>Depuis %2&#xa0;: aucun point (%1).</translation>
     </message>
     <message>
         <source>Roll the dice first.</source>
@@ -301,7 +301,7 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>No way from %1 to %2.</source>
-        <translation>Aucun chemin de %1 à %2.</translation>
+        <translation>Depuis %1&#xa0;: aucun chemin vers %2.</translation>
     </message>
     <message>
         <source>The dice do not permit %1, which needs %2 or %3.</source>
@@ -313,11 +313,11 @@ Commencez par lancer les dés.</translation>
     </message>
     <message>
         <source>Expected final score %1</source>
-        <translation>Score final attendu %1</translation>
+        <translation>Score final estimé %1</translation>
     </message>
     <message>
         <source>%1, expected %2</source>
-        <translation>%1, attendu %2</translation>
+        <translation>%1, estimé à %2</translation>
     </message>
     <message>
         <source>Best: %1</source>
@@ -330,7 +330,7 @@ Commencez par lancer les dés.</translation>
         <source>The Marvolt Wizard  Version %1
 
 This game is free software, released under the MIT licence.  Play it, copy it and share it with your friends!</source>
-        <translation>Le Magicien Marvolt, version %1
+        <translation>Le Magicien&#xa0;Marvolt, version %1
 
 Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et partagez-le avec vos amis&#xa0;!</translation>
     </message>
@@ -403,14 +403,14 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Hint: expected final score %1</source>
-        <translation>Indice&#xa0;: score final attendu %1</translation>
+        <translation>Indice&#xa0;: score final estimé %1</translation>
     </message>
 </context>
 <context>
     <name>frmExitKX</name>
     <message>
         <source>Thank you for playing The Marvolt Wizard!  This is version %1, free software under the MIT licence, so share it with your friends.  Come back soon and become a true Marvolt Wizard!</source>
-        <translation>Merci d&apos;avoir joué au Magicien Marvolt&#xa0;! Voici la version %1, un logiciel libre sous licence MIT&#xa0;: partagez-le avec vos amis. Revenez vite et devenez un vrai Magicien Marvolt&#xa0;!</translation>
+        <translation>Merci d&apos;avoir joué au Magicien&#xa0;Marvolt&#xa0;! Voici la version %1, un logiciel libre sous licence MIT&#xa0;: partagez-le avec vos amis. Revenez vite et devenez un vrai Magicien&#xa0;Marvolt&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard</source>
@@ -429,7 +429,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <name>frmHelpKX</name>
     <message>
         <source>Welcome to The Marvolt Wizard.  The board represents the face of a marvolt machine.  Balls start at the top, are moved through scoring sections (the numbered areas) and - if you play them well - end up at the bottom.</source>
-        <translation>Bienvenue chez le Magicien Marvolt. Le plateau représente la façade d&apos;une machine Marvolt. Les billes partent du haut, traversent les zones de score (les zones numérotées) et, si vous les jouez bien, arrivent tout en bas.</translation>
+        <translation>Bienvenue chez le Magicien&#xa0;Marvolt. Le plateau représente la façade d&apos;une machine Marvolt. Les billes partent du haut, traversent les zones de score (les zones numérotées) et, si vous les jouez bien, arrivent tout en bas.</translation>
     </message>
     <message>
         <source>Play is simple!  Begin by clicking the roll button to start the dice rolling.  Now choose a starting point for the yellow ball.  You may choose any circle in the top row that matches one of the two dice numbers thrown.  If you threw a double, sorry you have to choose that number.  Now roll the dice again and hey presto the wizard disappears and in his place forms a compass point which will show you which way you are allowed to go.  You may click on any available adjacent dot that is permitted according to compass diagram.</source>
@@ -437,7 +437,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Continue rolling the dice and moving according to the compass from point to point until you either reach the bottom or cannot move anymore.  The aim of the game is to score as many points as possible , so try to enter as many scoring areas as you can.  When you can no longer move with the  yellow ball you can start at the top with the blue ball.  Playing the game is easy, but it requires a considerable amount of strategy to master it and become a Marvolt Wizard!  Good Luck!</source>
-        <translation>Continuez à lancer les dés et à avancer de point en point selon la boussole, jusqu&apos;à atteindre le bas ou ne plus pouvoir bouger. Le but est de marquer le plus de points possible&#xa0;: traversez donc autant de zones de score que vous pouvez. Quand la bille jaune ne peut plus bouger, vous repartez du haut avec la bille bleue. Le jeu est facile, mais il faut beaucoup de stratégie pour le maîtriser et devenir un Magicien Marvolt&#xa0;! Bonne chance&#xa0;!</translation>
+        <translation>Continuez à lancer les dés et à avancer de point en point selon la boussole, jusqu&apos;à atteindre le bas ou ne plus pouvoir bouger. Le but est de marquer le plus de points possible&#xa0;: traversez donc autant de zones de score que vous pouvez. Quand la bille jaune ne peut plus bouger, vous repartez du haut avec la bille bleue. Le jeu est facile, mais il faut beaucoup de stratégie pour le maîtriser et devenir un Magicien&#xa0;Marvolt&#xa0;! Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>
@@ -464,11 +464,13 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>4. Each ball scores an additional bonus of 200 points for each different scoring section it enters.</source>
+        <translatorcomment>La règle dit ce que le jeu paie : 100 points de bonus par zone, et non les 200 du texte anglais. Ne pas la ramener à l&apos;anglais.</translatorcomment>
         <translation>4. Chaque bille gagne en plus un bonus de 100 points pour chaque zone de score différente où elle entre.</translation>
     </message>
     <message>
         <source>5.  You win the game and get inaugerated into Marvolt Wizard Hall of Fame if you score 10,000 points.  7,500 points puts you on the road to true Marvolt Wizardry, while 5,000 is a good score for a Wizard&apos;s apprentice.</source>
-        <translation>5. Avec plus de 10&#xa0;000 points, vous gagnez et entrez au Panthéon des Magiciens Marvolt. Plus de 7&#xa0;500 points vous mettent sur la voie de la vraie magie Marvolt, et plus de 5&#xa0;000 sont un bon score pour un apprenti sorcier.</translation>
+        <translatorcomment>La règle dit ce que le jeu paie : chaque appréciation demande plus de 10 000, 7 500 ou 5 000 points, d&apos;où « plus de ». Ne pas la ramener à l&apos;anglais.</translatorcomment>
+        <translation>5. Avec plus de 10&#xa0;000 points, vous gagnez et entrez au Panthéon des Magiciens&#xa0;Marvolt. Plus de 7&#xa0;500 points vous mettent sur la voie de la vraie magie Marvolt, et plus de 5&#xa0;000 sont un bon score pour un apprenti magicien.</translation>
     </message>
     <message>
         <source>&amp;Play The Marvolt Wizard!</source>

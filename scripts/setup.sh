@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 libcanberra0 sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
   desktop-file-utils appstream
   dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -11,7 +11,6 @@
 
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
-#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/spoken.h"
 
@@ -29,8 +28,8 @@ QRectF TextBox(const QFont& font, const QString& text, QPointF topLeft) {
     return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
 }
 
-// The box the glyphs of a score take, with half a pixel around them: digits and a
-// comma need less height than a line of text.
+// The box the glyphs of a score take, with half a pixel around them: digits need
+// less height than a line of text.
 QRectF InkBox(const QFont& font, const QString& text) {
     return QFontMetricsF(font).tightBoundingRect(text).adjusted(-0.5, -0.5, 0.5, 0.5);
 }
@@ -74,7 +73,7 @@ bool NearestToItsSpot(const QRectF& box, SpotId spot) {
 }
 
 QString FormatScore(double score) {
-    return NumberLocale().toString(qlonglong(std::lround(score / 10.0) * 10));
+    return QString::number(std::lround(score / 10.0) * 10);
 }
 
 QFont HintFont() { return DesignFont(6.75); }

@@ -24,8 +24,8 @@ struct HintLabel {
     QString text;
 };
 
-// "7,130": a score rounded to tens, grouped as the game's language writes numbers
-// ("7.130" in German).
+// "7130": a score rounded to tens, written as the score box and the rules' messages
+// write numbers, without grouping, in every language.
 QString FormatScore(double score);
 
 QFont HintFont();

@@ -92,11 +92,6 @@ bool UseLanguage(const QString& language) {
     return true;
 }
 
-QLocale NumberLocale() {
-    return Speaking() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                             : QLocale(Speaking());
-}
-
 void UseDesktopLanguage() { UseLanguage(ChooseLanguage(DesktopLanguages())); }
 
 }  // namespace marvolt

@@ -2,7 +2,6 @@
 // The game speaks the desktop's language where it has a translation (German,
 // French, Spanish) and its own English everywhere else. There is no setting,
 // since the game keeps no files: the language is the desktop's, read at start.
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,10 +28,6 @@ QStringList TranslatedLanguages();
 // in place of the language used before. False, and English, for a language the
 // game has no translation for.
 bool UseLanguage(const QString& language);
-
-// The locale of the language the game speaks, for the numbers it writes itself:
-// "11,700" in English, "11.700" in German, "11 700" in French.
-QLocale NumberLocale();
 
 // The desktop's language, at program start.
 void UseDesktopLanguage();

@@ -98,8 +98,24 @@ inline constexpr std::array<NamedBox, 20> kWidgets = {{
     {"pctDice6", {120, 5160, 540, 540}},
 }};
 
-// The box of the widget of that objectName; none for a name not in kWidgets.
-constexpr std::optional<TwipsRect> WidgetBox(std::string_view objectName) {
+// Where a translation's caption needs more room than the English one, its box in that
+// language: "Punkte" and "Puntos" beside the score box need 53 and 54 pixels where
+// "Score" has 48, so their box reaches further right, short of the score box, which
+// keeps its place. The auto-sized label takes its caption's width from the same corner.
+struct LanguageBox {
+    std::string_view language;  // "de"
+    NamedBox widget;
+};
+inline constexpr std::array<LanguageBox, 2> kLanguageBoxes = {{
+    {"de", {"Label2", {1560, 4440, 795, 300}}},
+    {"es", {"Label2", {1560, 4440, 810, 300}}},
+}};
+
+// The box of the widget of that objectName, in the layout of that language ("en": the
+// design's own); none for a name not in kWidgets.
+constexpr std::optional<TwipsRect> WidgetBox(std::string_view objectName, std::string_view language = "en") {
+    for (const LanguageBox& l : kLanguageBoxes)
+        if (l.language == language && l.widget.name == objectName) return l.widget.box;
     for (const NamedBox& w : kWidgets)
         if (w.name == objectName) return w.box;
     return std::nullopt;

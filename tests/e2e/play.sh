@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# The real program in a real X server (Xvfb), played as a player would with xdotool:
-# the main window comes up at its size and place, Help, About holds up a click on Roll
-# until its OK, F1 opens How to Play, Help, Scoring opens Scoring, Game, Exit brings up
-# the closing window, and its Exit button, clicked with the mouse, ends the program with
-# status 0 while both help windows are still open.
+# The real program in a real X server (Xvfb) under a real window manager (openbox),
+# played as a player would with xdotool: the main window comes up at its size and
+# place, Help, About holds up a click on Roll until its OK, F1 opens How to Play, Help,
+# Scoring opens Scoring, Game, Exit brings up the closing window, and its Exit button,
+# clicked with the mouse, ends the program with status 0 while How to Play is still
+# open. Every window asks the window manager for the boxes of its design
+# (_MOTIF_WM_HINTS) and gets the actions that follow from them
+# (_NET_WM_ALLOWED_ACTIONS); a close request (Alt+F4) closes Scoring, brings up the
+# closing window from the main window, and changes nothing in About or the closing
+# window.
 #
 # Usage: play.sh PATH-TO-marvolt-wizard
 # A screenshot is taken at every step; on failure (or with MARVOLT_E2E_KEEP=1) they are
@@ -18,23 +23,24 @@ fi
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 missing=()
-for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
+for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "play.sh: missing ${missing[*]}; scripts/setup.sh installs them" \
-       "(Debian packages xvfb, xdotool, x11-utils, imagemagick)" >&2
+       "(Debian packages xvfb, openbox, xdotool, x11-utils, imagemagick)" >&2
   exit 1
 fi
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-e2e.XXXXXX")
 shots=$work/shots
-mkdir -p "$shots" "$work/runtime"
+mkdir -p "$shots" "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
 
 display=
 xvfb_pid=
+wm_pid=
 game_pid=
 step=0
 
@@ -44,6 +50,10 @@ cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
     kill "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
+  fi
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
   fi
   [ -z "${xvfb_pid:-}" ] || stop_xvfb  # set only once the server helper is sourced
   rm -rf "$work"
@@ -72,6 +82,7 @@ keep_artifacts() {
   cp "$shots"/*.png "$keep"/ 2>/dev/null || true
   [ -f "$work/program.log" ] && cp "$work/program.log" "$keep"/
   [ -f "$work/xvfb.log" ] && cp "$work/xvfb.log" "$keep"/
+  [ -f "$work/openbox.log" ] && cp "$work/openbox.log" "$keep"/
   echo "Screenshots and logs kept in $keep" >&2
 }
 
@@ -109,6 +120,19 @@ start_xvfb "$work/xvfb.log" || fail "no X server could be started (Xvfb's last w
 export DISPLAY=$display
 echo "Xvfb on $DISPLAY"
 
+# ---- A window manager on it, as on a player's desktop ----
+
+# openbox with Debian's own settings (focus to new windows, Alt+F4 closes), none of the
+# machine user's: its home is ours.
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_up() {
+  kill -0 "$wm_pid" 2>/dev/null || return 3
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+poll 10 wm_up || fail "openbox did not come up ($(tail -n 3 "$work/openbox.log" 2>/dev/null))"
+echo "openbox $(openbox --version | head -n 1 | awk '{print $2}') manages $DISPLAY"
+
 # ---- Helpers that look at the program's windows ----
 
 # The visible windows of the program whose caption is exactly $1.
@@ -118,12 +142,80 @@ windows_named() {
 visible_count() {
   xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l
 }
-# WIDTH HEIGHT X Y of a window, from the X server.
+# WIDTH HEIGHT X Y of a window's client area, from the X server.
 geometry() {
   xwininfo -id "$1" | awk '
     /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h, x, y }'
 }
+# X,Y of a window's frame, its outer corner: where the program placed the window. The
+# window manager puts its title bar and border around the client area.
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p' | tr -d ' '; }
+framed() { [ -n "$(frame_extents "$1")" ]; }
+frame_place() {
+  local left top cx cy
+  poll 5 framed "$1" || fail "openbox put no frame around window $1"
+  IFS=, read -r left _ top _ <<<"$(frame_extents "$1")"
+  read -r _ _ cx cy < <(geometry "$1")
+  echo "$((cx - left)),$((cy - top))"
+}
+
+# The boxes a window asks for, and the actions openbox then allows it. _MOTIF_WM_HINTS
+# is flags, functions, decorations: flag 1 marks the functions given, flag 2 the
+# decorations (unmarked: all); function bits 1 all, 2 resize, 4 move, 8 minimize,
+# 16 maximize, 32 close; decoration bits 1 all, 16 system menu and icon, 32 minimize
+# box, 64 maximize box. openbox keeps its close, minimize and maximize boxes on every
+# window with a title bar whatever the functions say, so for a window without a control
+# box it is the request that is checked, and what openbox makes of the border.
+allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/^.* = //p'; }
+has_actions() { [ -n "$(allowed_actions "$1")" ]; }
+check_decorations() {  # ID WHAT BOXES(control-box|none) BORDER(sizable|fixed)
+  local hints flags functions decorations actions action
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/^.* = //p' | tr -d ' ')
+  [ -n "$hints" ] || fail "$2 sets no _MOTIF_WM_HINTS"
+  IFS=, read -r flags functions decorations _ <<<"$hints"
+  flags=$((flags)) functions=$((functions)) decorations=$((decorations))
+  poll 5 has_actions "$1" || fail "openbox set no _NET_WM_ALLOWED_ACTIONS on $2"
+  actions=" $(allowed_actions "$1" | tr -d ',') "
+  has() { [[ $actions == *" _NET_WM_ACTION_$1 "* ]]; }
+  echo "$2: _MOTIF_WM_HINTS $hints; openbox allows$(echo "$actions" | sed 's/_NET_WM_ACTION_//g; s/_OB_WM_ACTION_//g')"
+  if [ "$3" = control-box ]; then
+    if ((flags & 1)) && ! ((functions & 1)) && (((functions & 56) != 56)); then
+      fail "$2 does not ask for minimize, maximize and close ($hints)"
+    fi
+    if ((flags & 2)) && ! ((decorations & 1)) && (((decorations & 112) != 112)); then
+      fail "$2 does not ask for its system menu, minimize and maximize boxes ($hints)"
+    fi
+    for action in CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT MOVE RESIZE; do
+      has "$action" || fail "$2 is not allowed $action ($actions)"
+    done
+  else
+    ((flags & 1)) && ! ((functions & 1)) && ! ((functions & 56)) ||
+      fail "$2 asks for a minimize, maximize or close function ($hints)"
+    if ((flags & 2)) && (((decorations & 1) || (decorations & 112))); then
+      fail "$2 asks for a system menu, minimize or maximize box ($hints)"
+    fi
+    has MOVE || fail "$2 cannot be moved ($actions)"
+  fi
+  if [ "$4" = sizable ]; then
+    has RESIZE || fail "$2 is not sizable ($actions)"
+  else
+    ! has RESIZE && ! has MAXIMIZE_HORZ && ! has MAXIMIZE_VERT || fail "$2 is sizable ($actions)"
+  fi
+}
+
+# A close request from the window manager, as Alt+F4 makes one, to window $1.
+close_request() {
+  focus "$1"
+  xdotool key alt+F4
+}
+# A close request that must change nothing: the window is still shown a second later.
+expect_close_refused() {  # ID TITLE WHAT
+  close_request "$1"
+  sleep 1
+  windows_named "$2" | grep -qxF "$1" || fail "a close request closed $3"
+}
+
 # The colour of the screen's pixel at X Y, as "r,g,b", from a fresh picture of the screen.
 pixel() {
   import -display "$display" -window root -crop "1x1+$1+$2" \
@@ -141,10 +233,10 @@ region() {
 region_differs() { [ "$(region "$1" "$2" "$3" "$4")" != "$5" ]; }
 gone() { [ -z "$(windows_named "$1")" ]; }
 
-# Gives a window the keyboard: there is no window manager to do it.
+# Gives a window the keyboard, asking the window manager as a pager does.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus() {
-  xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
   poll 5 has_focus "$1" || fail "window $1 does not take the focus"
 }
 # Alt+LETTER opens a menu of the main window; waits until its popup shows.
@@ -190,7 +282,9 @@ echo "Main window $main: ${w} x ${h} at $x,$y (client area 573 x 562 below a men
 if [ "$menu_bar" -lt 15 ] || [ "$menu_bar" -gt 40 ]; then
   fail "the main window is $h high: that leaves a menu bar of $menu_bar above a client area of 562"
 fi
-[ "$x,$y" = "114,43" ] || fail "the main window is at $x,$y, expected 114,43"
+place=$(frame_place "$main")
+[ "$place" = "114,43" ] || fail "the main window is at $place, expected 114,43"
+check_decorations "$main" "the main window" control-box sizable
 # The grey of the left half, beside the wizard, and the white score box.
 expect_pixel $((x + 20)) $((y + menu_bar + 200)) 192,192,192 "the main window's background"
 expect_pixel $((x + 164)) $((y + menu_bar + 300)) 255,255,255 "the score box"
@@ -203,9 +297,12 @@ xdotool key a
 about=$(await_window "About The Marvolt Wizard") || fail "Help, About did not open \"About The Marvolt Wizard\""
 read -r w h ax ay < <(geometry "$about")
 [ "$w x $h" = "258 x 388" ] || fail "About is $w x $h, expected 258 x 388"
-[ "$ax,$ay" = "338,105" ] || fail "About is at $ax,$ay, expected 338,105"
+place=$(frame_place "$about")
+[ "$place" = "338,105" ] || fail "About is at $place, expected 338,105"
 expect_pixel $((ax + 5)) $((ay + 5)) 255,255,255 "About's background"
 shot about
+check_decorations "$about" "About" none fixed
+expect_close_refused "$about" "About The Marvolt Wizard" "About"
 read -r w h x y < <(geometry "$main")
 # The Roll button and the dice, left of the About window.
 left_top=$(region 210 40 "$x" $((y + menu_bar + 4)))
@@ -236,6 +333,7 @@ read -r w h x y < <(geometry "$help")
 [ "$w x $h" = "340 x 420" ] || fail "How to Play is $w x $h, expected 340 x 420"
 expect_pixel $((x + 5)) $((y + 410)) 128,255,255 "How to Play's background"
 shot how-to-play
+check_decorations "$help" "How to Play" control-box sizable
 
 focus "$main"
 open_menu h
@@ -246,6 +344,7 @@ read -r w h x y < <(geometry "$score")
 [ "$w x $h" = "446 x 338" ] || fail "Scoring is $w x $h, expected 446 x 338"
 expect_pixel $((x + 5)) $((y + 330)) 255,255,128 "Scoring's background"
 shot scoring
+check_decorations "$score" "Scoring" control-box sizable
 
 focus "$main"
 open_menu g
@@ -258,12 +357,20 @@ poll 10 main_gone ||
 read -r w h x y < <(geometry "$closing")
 echo "Closing window $closing: ${w} x ${h} at $x,$y"
 [ "$w x $h" = "446 x 396" ] || fail "the closing window is $w x $h, expected 446 x 396"
-[ "$x,$y" = "190,101" ] || fail "the closing window is at $x,$y, expected 190,101"
+place=$(frame_place "$closing")
+[ "$place" = "190,101" ] || fail "the closing window is at $place, expected 190,101"
 expect_pixel $((x + 5)) $((y + 5)) 255,255,255 "the closing window's background"
 expect_pixel $((x + 420)) $((y + 340)) 192,255,255 "the closing window's notice"
 shot closing-window
 [ -n "$(windows_named "Playing The Marvolt Wizard")" ] || fail "How to Play closed with the game"
 [ -n "$(windows_named "Scoring")" ] || fail "Scoring closed with the game"
+check_decorations "$closing" "the closing window" none sizable
+# Leaving is only by its buttons; a close request that arrives anyway changes nothing.
+expect_close_refused "$closing" "The Marvolt Wizard" "the closing window"
+# Scoring closes on a close request, as by its close box.
+close_request "$score"
+poll 10 gone "Scoring" || fail "a close request did not close Scoring"
+shot scoring-closed
 
 # E&xit at 3360,5280 twips, 2055 x 495: its centre is at 292,368 in the client area.
 xdotool mousemove --window "$closing" 292 368 click 1
@@ -278,7 +385,12 @@ game_pid=
 env -u SESSION_MANAGER -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
   "$program" >>"$work/program.log" 2>&1 &
 game_pid=$!
-await_window "The Marvolt Wizard" >/dev/null || fail "the main window did not appear a second time"
+main=$(await_window "The Marvolt Wizard") || fail "the main window did not appear a second time"
+# A close request to the main window does what its close box does: the closing window.
+close_request "$main"
+closing=$(await_window "The Marvolt Wizard" "$main") || fail "a close request to the main window did not bring up the closing window"
+poll 10 main_gone || fail "the main window is still shown after a close request"
+shot closed-by-request
 kill -TERM "$game_pid"
 poll 20 eval '! game_alive' || fail "the program still runs after SIGTERM"
 status=0
@@ -287,6 +399,6 @@ game_pid=
 [ "$status" -eq 0 ] || fail "after SIGTERM the program ended with status $status, expected 0"
 
 if [ "${MARVOLT_E2E_KEEP:-}" = 1 ]; then keep_artifacts; fi
-echo "end to end: the main window, About holding up Roll, How to Play by F1, Scoring" \
-     "from the Help menu, Game, Exit to the closing window and its Exit with status 0;" \
-     "SIGTERM ends it with status 0"
+echo "end to end under openbox: the main window, About holding up Roll, How to Play by F1," \
+     "Scoring from the Help menu, Game, Exit to the closing window and its Exit with status 0;" \
+     "the five windows' decorations; close requests; SIGTERM ends it with status 0"

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,10 +93,10 @@ struct Language {
 void PrintTo(const Language& l, std::ostream* os) { *os << l.code; }
 
 const std::vector<Language> kLanguages = {
-    {"de", "Der Marvolt-Zauberer", "&Würfeln", "Willkommen beim Marvolt-Zauberer!\nWürfle, um anzufangen.",
+    {"de", "Der Marvolt-Zauberer", "&Würfeln", "Willkommen beim Marvolt\u2011Zauberer!\nWürfle, um anzufangen.",
      "Alles auswählen"},
     {"fr", "Le Magicien Marvolt", "&Lancer",
-     "Bienvenue chez le Magicien Marvolt\u00a0!\nCommencez par lancer les dés.", "Tout sélectionner"},
+     "Bienvenue chez le Magicien\u00a0Marvolt\u00a0!\nCommencez par lancer les dés.", "Tout sélectionner"},
     {"es", "El Mago Marvolt", "&Tirar", "¡Bienvenido a El Mago Marvolt!\nEmpieza tirando los dados.",
      "Seleccionar todo"},
 };
@@ -186,15 +188,46 @@ int ButtonWidth(const QPushButton& button) {
     return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button).width();
 }
 
+// The lines a word-wrapped label breaks a text into.
+QStringList WrappedLines(const QLabel& label, QString text) {
+    QTextLayout layout(text.replace(QLatin1Char('\n'), QChar::LineSeparator), label.font());
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A wrapped text never breaks inside the game's name ("Marvolt-/Zauberer", "Magicien/
+// Marvolt") or another word joined by a hyphen, nor leaves a number alone after its colon.
+void ExpectNoBreakInAName(const QLabel& label, const QString& text) {
+    static const QRegularExpression kNameBroken(QStringLiteral("(\\w-|Magiciens?)\\s*$"));
+    static const QRegularExpression kColon(QStringLiteral(":\\s*$"));
+    const QStringList lines = WrappedLines(label, text);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const bool numberAlone = kColon.match(lines[i]).hasMatch() && lines[i + 1].trimmed().front().isDigit();
+        EXPECT_FALSE(kNameBroken.match(lines[i]).hasMatch() || numberAlone)
+            << label.objectName().toStdString() << ": \"" << lines[i].toStdString() << "\" / \""
+            << lines[i + 1].toStdString() << '"';
+    }
+}
+
 void ExpectWrappedFits(const QLabel& label, const QString& text) {
+    ExpectNoBreakInAName(label, text);
     const int room = Room(label).height();
     EXPECT_LE(WrappedHeight(label, text), room)
         << label.objectName().toStdString() << " (" << label.width() << " x " << room << " px): \""
         << text.toStdString() << '"';
 }
 
-// Every label and button of a window, as it comes up.
-void ExpectControlsFit(QWidget& client) {
+// Every label and button of a window, as it comes up, in the layout of `language`.
+void ExpectControlsFit(QWidget& client, const char* language) {
     for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const std::string name = control->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -202,7 +235,7 @@ void ExpectControlsFit(QWidget& client) {
                 ExpectWrappedFits(*label, label->text());
             } else if (!label->text().isEmpty()) {
                 // An auto-sized caption grows from its corner: it must stay within its design width.
-                const int design = layout::WidgetBox(name)->px().toRect().width();
+                const int design = layout::WidgetBox(name, language)->px().toRect().width();
                 EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), design)
                     << name << ": \"" << label->text().toStdString() << '"';
             }
@@ -220,12 +253,42 @@ TEST_P(FitInLanguage, EveryWindowTextFitsItsBox) {
         const std::unique_ptr<QWidget> window(make());
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();
-        ExpectControlsFit(*window);
+        ExpectControlsFit(*window, GetParam().code);
     }
     test::ForcedSeams seams;
     DiceWindow main(&seams);
     main.show();
-    ExpectControlsFit(*main.centralWidget());
+    ExpectControlsFit(*main.centralWidget(), GetParam().code);
+}
+
+// A caption wider than its English box takes a box of its language's own, as wide as
+// the caption to the pixel, that ends before the next control to its right begins.
+TEST_P(FitInLanguage, ALanguagesOwnBoxIsNoWiderThanItsCaptionNeeds) {
+    test::ForcedSeams seams;
+    DiceWindow main(&seams);
+    main.show();
+    for (const layout::NamedBox& widget : layout::kWidgets) {
+        const layout::TwipsRect box = *layout::WidgetBox(widget.name, GetParam().code);
+        if (box == widget.box) continue;
+        const std::string name(widget.name);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(box.left, widget.box.left);
+        EXPECT_EQ(box.top, widget.box.top);
+        EXPECT_EQ(box.height, widget.box.height);
+        const auto* label = main.centralWidget()->findChild<QLabel*>(QString::fromStdString(name));
+        ASSERT_NE(label, nullptr);
+        const int needs = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_GT(needs, widget.box.px().toRect().width()) << "the English box would do";
+        EXPECT_EQ(box.width, needs * int(layout::kTwipsPerPixel)) << '"' << label->text().toStdString() << '"';
+        for (const layout::NamedBox& other : layout::kWidgets) {
+            const layout::TwipsRect right = *layout::WidgetBox(other.name, GetParam().code);
+            const bool beside = right.left >= widget.box.right() && right.top < box.bottom() &&
+                                box.top < right.bottom();
+            if (beside) {
+                EXPECT_LE(box.right(), right.left) << "reaches into " << other.name;
+            }
+        }
+    }
 }
 
 // The hint's line at the foot of the left half, with the widest score a game reaches.
@@ -312,6 +375,8 @@ struct SpokenCase {
     QString offered;    // Dot0 after Top3 and a roll of 4 and 1
     QString compass;    // the compass then
     QString score;      // a hint's expected score of 7130
+    QString scoring;    // 100TL3, offered then too
+    QString visited;    // 100TL3 once the ball has gone on south, to 100TL6
 };
 
 void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.code; }
@@ -334,6 +399,12 @@ TEST_P(SpokenInLanguage, AScreenReaderHearsTheGameInTheLanguage) {
     EXPECT_EQ(SpotLabel(game, Board::Get().FindSpot("Dot0")), c.offered);
     EXPECT_EQ(CompassState(game), c.compass);
     EXPECT_EQ(FormatScore(7134), c.score);
+    const SpotId circle = Board::Get().FindSpot("100TL3");
+    EXPECT_EQ(SpotLabel(game, circle), c.scoring);
+    game.ClickTarget(circle);
+    game.RollDiceWithFaces(4, 1);
+    game.ClickTarget(Board::Get().FindSpot("100TL6"));
+    EXPECT_EQ(SpotLabel(game, circle), c.visited);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,22 +414,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die 1 shows 3, die 2 shows 5, total 8. Now select a starting point for the yellow ball. "
                    "Offered: Start circle 3, key 3; Start circle 5, key 5.",
                    "No die shows 1.", "Dot 0, offered, south-east, Page Down",
-                   "permits north, north-east, north-west, south and south-east", "7,130"},
+                   "permits north, north-east, north-west, south and south-east", "7130",
+                   "100 section top left, spot 3, offered, south, Down",
+                   "100 section top left, spot 3, visited by the yellow ball"},
         SpokenCase{"de",
                    "Würfel 1 zeigt 3, Würfel 2 zeigt 5, Summe 8. Wähle jetzt einen Startpunkt für die gelbe "
                    "Kugel. Angeboten: Startkreis 3, Taste 3; Startkreis 5, Taste 5.",
                    "Kein Würfel zeigt 1.", "Punkt 0, angeboten, Südosten, Bild ab",
-                   "erlaubt Norden, Nordosten, Nordwesten, Süden und Südosten", "7.130"},
+                   "erlaubt Züge nach Norden, Nordosten, Nordwesten, Süden und Südosten", "7130",
+                   "100er-Bereich oben links, Kreis 3, angeboten, Süden, Pfeil nach unten",
+                   "100er-Bereich oben links, Kreis 3, von der gelben Kugel besucht"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
-                   "la bille jaune. Proposés : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "la bille jaune. Choix : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
-                   "permet nord, nord-est, nord-ouest, sud et sud-est", "7\u202f130"},
+                   "autorise\u00a0: nord, nord-est, nord-ouest, sud et sud-est", "7130",
+                   "Zone 100 en haut à gauche, cercle 3, proposé, sud, Flèche bas",
+                   "Zone 100 en haut à gauche, cercle 3, visité par la bille jaune"},
         SpokenCase{"es",
                    "El dado 1 muestra 3, el dado 2 muestra 5, total 8. Ahora elige un punto de salida para la "
                    "bola amarilla. Disponibles: Círculo de salida 3, tecla 3; Círculo de salida 5, tecla 5.",
-                   "Ningún dado muestra 1.", "Punto 0, disponible, sureste, Av Pág",
-                   "permite norte, noreste, noroeste, sur y sureste", "7130"}),
+                   "Ningún dado muestra 1.", "Punto 0, disponible, sureste, Avanzar página",
+                   "permite norte, noreste, noroeste, sur y sureste", "7130",
+                   "Zona 100 arriba a la izquierda, círculo 3, disponible, sur, Flecha abajo",
+                   "Zona 100 arriba a la izquierda, círculo 3, visitado por la bola amarilla"}),
     [](const auto& info) { return std::string(info.param.code); });
 
 // ================================================================ the rules' messages
