@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch root under /usr, as a distribution
 # package would, and checks that a desktop finds the game there: a valid
-# launcher and AppStream entry, the icons at their sizes, the program itself.
+# launcher and AppStream entry, the icons at their sizes, the program itself
+# and its manual page.
 #
-#   check_install.sh CMAKE BUILD_DIR RENDER_ICON
+#   check_install.sh CMAKE BUILD_DIR RENDER_ICON [BINDIR [MANDIR]]
+#
+# BINDIR and MANDIR are the build's CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_MANDIR,
+# relative to the prefix or absolute (bin and share/man unless given; a Debian
+# package puts the program in games).
 set -euo pipefail
 
 cmake=$1
 build_dir=$2
 render_icon=$3
+bindir=${4:-bin}
+mandir=${5:-share/man}
 app_id=org.marvolt.MarvoltWizard
 icon_sizes=(16 32 48 64 128 256)
 
@@ -122,8 +129,25 @@ for size in "${icon_sizes[@]}"; do
   fi
 done
 
-program=$root/bin/marvolt-wizard
-{ [ -f "$program" ] && [ -x "$program" ]; } || fail "/usr/bin/marvolt-wizard is not an installed program"
+# Under the prefix unless the build named an absolute folder.
+under_prefix() {
+  case $1 in
+    /*) echo "$stage$1" ;;
+    *) echo "$root/$1" ;;
+  esac
+}
+program=$(under_prefix "$bindir")/marvolt-wizard
+{ [ -f "$program" ] && [ -x "$program" ]; } || fail "${program#"$stage"} is not an installed program"
+
+manual=$(under_prefix "$mandir")/man6/marvolt-wizard.6
+if [ -f "$manual" ]; then
+  # What lintian asks of a manual page: man reads it without a warning.
+  if ! out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || [ -n "$out" ]; then
+    fail "man --warnings ${manual#"$stage"}: $out"
+  fi
+else
+  fail "${manual#"$stage"} is not installed"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) in the installed tree" >&2

@@ -9,12 +9,15 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev qt6-l10n-tools
+  qt6-tools-dev
   qt6-translations-l10n
   fonts-liberation2 libcanberra0 sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
   dbus-daemon at-spi2-core python3-pyatspi
+  # the Debian package (scripts/package.sh) and its test
+  git xz-utils build-essential debhelper dpkg-dev lintian
 )
 if [ "${1:-}" = orca ]; then
   packages+=(orca speech-dispatcher espeak-ng)

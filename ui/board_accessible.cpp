@@ -12,7 +12,6 @@
 #include "game/board.h"
 #include "game/game.h"
 #include "ui/board_canvas.h"
-#include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
 #include "ui/layout.h"
@@ -23,10 +22,18 @@ namespace marvolt {
 
 namespace {
 
+// The board a widget of a main window belongs to: the canvas itself or the canvas the
+// widget sits on; none elsewhere.
+const BoardCanvas* CanvasOf(const QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (const auto* canvas = qobject_cast<const BoardCanvas*>(widget)) return canvas;
+    return nullptr;
+}
+
 // The game a widget of a main window shows; none outside a main window.
 const Game* GameOf(const QWidget* widget) {
-    const auto* window = widget ? qobject_cast<const DiceWindow*>(widget->window()) : nullptr;
-    return window ? &window->game() : nullptr;
+    const BoardCanvas* canvas = CanvasOf(widget);
+    return canvas ? &canvas->game() : nullptr;
 }
 
 // ---- Reporting changes ----
@@ -348,7 +355,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (qobject_cast<HelpWindow*>(widget) || qobject_cast<ScoreWindow*>(widget) || qobject_cast<ExitWindow*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     // The dice are plain widgets that paint a face; their names tell them apart.
-    if (className == QLatin1String("QWidget") && qobject_cast<DiceWindow*>(widget->window())) {
+    if (className == QLatin1String("QWidget") && CanvasOf(widget)) {
         if (widget->objectName() == QLatin1String("pctDie")) return new DieAccessible(widget, 0);
         if (widget->objectName() == QLatin1String("pctDie2")) return new DieAccessible(widget, 1);
     }

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "ui/board_accessible.h"
-
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
@@ -20,7 +18,6 @@ QColor ColourOf(Palette p) {
 }
 
 const QColor kBlack(0, 0, 0);
-const QColor kGrey(192, 192, 192);
 
 // Lines are drawn aliased, a pixel wide, so a path line keeps its exact colour;
 // offsetting by half a pixel puts the stroke on the pixels the twips name, at any scale.
@@ -47,6 +44,12 @@ void DrawCaption(QPainter& painter, const QRectF& box, std::string_view caption)
 
 } // namespace
 
+SpotId FocusSpot(const Game& game) {
+    if (const SpotId ball = game.state().positionSpot; ball != kNoSpot) return ball;
+    const SpotList choices = game.Choices();
+    return choices.empty() ? kNoSpot : choices[0];
+}
+
 BoardCanvas::BoardCanvas(const Game& game, QWidget* parent) : QWidget(parent), game_(&game) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,18 +73,18 @@ void BoardCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
     // Qt tells listeners of the canvas's focus after this handler; the spot's comes next.
-    QTimer::singleShot(0, this, [this] { NotifyBoardChanged(this); });
+    QTimer::singleShot(0, this, [this] { Q_EMIT focusChanged(); });
 }
 
 void BoardCanvas::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
-    NotifyBoardChanged(this);
+    Q_EMIT focusChanged();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kGrey);
+    painter.fillRect(rect(), kWindowGrey);
     PaintCompass(painter);
     PaintBoard(painter);
     if (hasFocus() && focusMarkShown_ && focusSpot_ != kNoSpot) {
@@ -153,7 +156,7 @@ void BoardCanvas::PaintBoard(QPainter& painter) const {
         painter.setPen(dotted);
         for (const layout::NamedLine& line : outline.lines) DrawLine(painter, line.line);
         const QRectF box = outline.label.box.px();
-        painter.fillRect(box, kGrey);
+        painter.fillRect(box, kWindowGrey);
         painter.setPen(kBlack);
         DrawCaption(painter, box, outline.label.caption);
     }

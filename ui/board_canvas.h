@@ -2,6 +2,7 @@
 // The painted part of the main window: the compass, the board frame and captions,
 // the section outlines and value labels, the spot circles and the path lines, all
 // from the game's state, and the click targets, hit-tested here.
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -11,10 +12,20 @@
 
 namespace marvolt {
 
+// The main window's light grey, behind the board and its left half.
+inline const QColor kWindowGrey(192, 192, 192);
+
+// Where the board's focus goes when Roll is disabled: the ball's spot, or else the
+// first offered spot; kNoSpot when there is neither.
+SpotId FocusSpot(const Game& game);
+
 class BoardCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit BoardCanvas(const Game& game, QWidget* parent = nullptr);
+
+    // The game the board shows, for everything drawn or said of it and its children.
+    const Game& game() const { return *game_; }
 
     // The spot that holds the focus while the board has it (kNoSpot: none). Its mark
     // is drawn only while the board has the focus and the player uses the keyboard,
@@ -29,6 +40,9 @@ public:
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
     void targetClicked(SpotId spot);
+    // The board took or lost the focus. On taking it, sent at the event loop's next
+    // turn, once Qt has told its listeners of the canvas's own focus.
+    void focusChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

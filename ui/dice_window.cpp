@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "ui/art_paint.h"
 #include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
-#include "ui/desktop_bell.h"
 #include "ui/die_face.h"
 #include "ui/direction_keys.h"
 #include "ui/fonts.h"
@@ -25,48 +23,21 @@
 #include "ui/messages.h"
 #include "ui/spoken.h"
 #include "ui/window_parts.h"
+#include "ui/window_seams.h"
 
 namespace marvolt {
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
-
 QRect BoxOf(const char* objectName) {
     return layout::WidgetBox(objectName)->px().toRect();
 }
 
-// pctDie and pctDie2: the face the game says the die shows.
-class DieView : public QWidget {
-public:
-    DieView(const Game& game, int box, QWidget* parent)
-        : QWidget(parent), game_(game), box_(box) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PaintDieFace(painter, QPointF(0, 0), game_.state().dieFace[box_]);
-    }
-
-private:
-    const Game& game_;
-    int box_;
-};
-
+// A label of the left half: grey behind, in the design font, at its box.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = AddLabel(*parent, name, text, BoxOf(name));
     label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setGeometry(BoxOf(name));
-    label->setAccessibleName(text.trimmed());
+    FillBehind(*label, kWindowGrey);
     return label;
 }
 
@@ -77,46 +48,16 @@ void AutoSize(QLabel* label) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = AddButton(*parent, name, caption, BoxOf(name));
     button->setFont(font);
-    button->setGeometry(BoxOf(name));
-    button->setAutoDefault(false);
-    QString accessible = caption;
-    button->setAccessibleName(accessible.remove('&'));
     return button;
 }
 
 } // namespace
 
-// The window's link to the world: dice, clock and sleep from `world` (or the real
-// ones), the beep to the desktop's bell, and each die frame painted as it happens.
-class DiceWindow::WindowSeams : public Seams {
-public:
-    WindowSeams(DiceWindow& window, Seams* world) : window_(window), world_(world ? world : &system_) {}
-    float NextRandom() override { return world_->NextRandom(); }
-    void ReseedFromClock() override { world_->ReseedFromClock(); }
-    double SecondsSinceMidnight() override { return world_->SecondsSinceMidnight(); }
-    void Sleep(double seconds) override { world_->Sleep(seconds); }
-    void Beep() override {
-        window_.beeped_ = true;
-        if (world_ == &system_) RingDesktopBell();
-        else world_->Beep();
-    }
-    void Changed() override {
-        world_->Changed();
-        window_.PaintFrame();
-    }
-
-private:
-    DiceWindow& window_;
-    SystemSeams system_;
-    Seams* world_;
-};
-
 DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     : QMainWindow(parent),
-      seams_(std::make_unique<WindowSeams>(*this, world)),
+      seams_(std::make_unique<WindowSeams>(world, [this] { beeped_ = true; }, [this] { PaintFrame(); })),
       game_(std::make_unique<Game>(*seams_)) {
     setObjectName("frmDice");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,6 +74,8 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     BuildMenus();
     BuildLeftHalf(board_);
     connect(board_, &BoardCanvas::targetClicked, this, &DiceWindow::ClickSpot);
+    // A screen reader hears where the board's focus went, as after every render.
+    connect(board_, &BoardCanvas::focusChanged, this, [this] { NotifyBoardChanged(board_); });
     // Keys reach whichever of these has the focus; the window answers them all alike.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -206,10 +149,7 @@ void DiceWindow::BuildLeftHalf(QWidget* client) {
     // The wizard unscaled from the box's top-left corner; the rest of the box grey.
     pctWiz_ = new WizardBox(client);
     pctWiz_->setObjectName("pctWiz");
-    QPalette grey = pctWiz_->palette();
-    grey.setColor(QPalette::Window, kGrey);
-    pctWiz_->setPalette(grey);
-    pctWiz_->setAutoFillBackground(true);
+    FillBehind(*pctWiz_, kWindowGrey);
     pctWiz_->setGeometry(BoxOf("pctWiz"));
     pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
 
@@ -343,23 +283,9 @@ void DiceWindow::DropHint() {
     board_->ShowHint(std::nullopt);
 }
 
-namespace {
-
-// The compass direction a key names; keypad keys count with Num Lock on (digits)
-// or off (arrows, Home, Page Up, ...).
-const DirectionKey* KeyDirection(const QKeyEvent& key) {
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
-    for (const DirectionKey& step : kDirectionKeys)
-        if (step.key == key.key() || (keypad && step.keypadKey == key.key())) return &step;
-    return nullptr;
-}
-
-} // namespace
-
 bool DiceWindow::HandleKey(QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
-    const bool keypad = key.modifiers() & Qt::KeypadModifier;
 
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
         // Roll is the window's default button, unless Yes or No holds the focus.
@@ -374,25 +300,14 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
         return true;
     }
 
-    SpotId spot = kNoSpot;
-    const DirectionKey* step = nullptr;
-    if (!keypad && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
-        spot = SpotAt(0, key.key() - Qt::Key_1);  // the top circles by number
-    } else if ((step = KeyDirection(key))) {
-        const SpotId at = game_->state().positionSpot;
-        if (at != kNoSpot) {
-            const int row = at / kColumns + step->rowStep, column = at % kColumns + step->columnStep;
-            if (row >= 0 && row < kRows && column >= 0 && column < kColumns) spot = SpotAt(row, column);
-        }
-    } else {
-        return false;
-    }
+    const std::optional<BoardKey> board = ReadBoardKey(key, game_->state().positionSpot);
+    if (!board) return false;
     // A key is a click on that spot's target; where there is none to click, a beep.
-    if (spot == kNoSpot || !game_->state().targetEnabled[spot]) {
+    if (board->spot == kNoSpot || !game_->state().targetEnabled[board->spot]) {
         seams_->Beep();
-        Announce(this, RefusalSaid(*game_, spot, step ? &step->direction : nullptr));
+        Announce(this, RefusalSaid(*game_, board->spot, board->direction ? &board->direction->direction : nullptr));
     } else {
-        ClickSpot(spot);
+        ClickSpot(board->spot);
     }
     return true;
 }

@@ -20,6 +20,7 @@ namespace marvolt {
 
 class BoardCanvas;
 class HintSearch;
+class WindowSeams;
 
 class DiceWindow : public QMainWindow {
     Q_OBJECT
@@ -66,7 +67,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class WindowSeams;
     void BuildMenus();
     void BuildLeftHalf(QWidget* client);
     void PaintFrame();

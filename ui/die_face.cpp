@@ -69,4 +69,13 @@ void PaintDieFace(QPainter& painter, const QPointF& topLeft, int face) {
     painter.setPen(oldPen);
 }
 
+DieView::DieView(const Game& game, int box, QWidget* parent) : QWidget(parent), game_(game), box_(box) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DieView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintDieFace(painter, QPointF(0, 0), game_.state().dieFace[box_]);
+}
+
 }  // namespace marvolt

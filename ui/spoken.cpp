@@ -69,12 +69,6 @@ QString SpotName(SpotId id) {
     return {};
 }
 
-SpotId FocusSpot(const Game& game) {
-    if (const SpotId ball = game.state().positionSpot; ball != kNoSpot) return ball;
-    const SpotList choices = game.Choices();
-    return choices.empty() ? kNoSpot : choices[0];
-}
-
 namespace {
 
 // How the ball reaches an offered spot: "key 3", "south-east, Page Down".

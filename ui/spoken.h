@@ -20,10 +20,6 @@ QString DieName(const Game& game, int box);
 // "permits north, east and south-east", "permits no direction", "hidden by the wizard".
 QString CompassState(const Game& game);
 
-// Where the board's focus goes when Roll is disabled: the ball's spot, or else the
-// first offered spot; kNoSpot when there is neither.
-SpotId FocusSpot(const Game& game);
-
 // After a roll: the dice and their total, the directions, the message, the offer.
 QString RollSaid(const Game& game);
 // After an accepted start choice or move: where the ball went, the points, the messages.

@@ -26,33 +26,16 @@ QString Translated(const WindowDesign& window, const char* text) {
     return QCoreApplication::translate(window.name, text);
 }
 
-void AddLabel(QWidget& window, const WindowDesign& context, const LabelDesign& design) {
-    auto* label = new QLabel(&window);
-    label->setObjectName(QString::fromLatin1(design.name));
-    label->setTextFormat(Qt::PlainText);  // the texts keep their double spaces
-    label->setText(Translated(context, design.text));
-    label->setAccessibleName(label->text());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void AddDesignLabel(QWidget& window, const WindowDesign& context, const LabelDesign& design) {
+    QLabel* label = AddLabel(window, design.name, Translated(context, design.text),
+                             Pixels(design.left, design.top, design.width, design.height));
     label->setWordWrap(true);
-    label->setMargin(0);
-    label->setGeometry(Pixels(design.left, design.top, design.width, design.height));
-    if (qAlpha(design.background) != 0) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
-    }
+    if (qAlpha(design.background) != 0) FillBehind(*label, QColor::fromRgb(design.background));
 }
 
-void AddButton(QWidget& window, const WindowDesign& context, const ButtonDesign& design) {
-    auto* button = new QPushButton(Translated(context, design.caption), &window);
-    button->setObjectName(QString::fromLatin1(design.name));
-    button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
-    button->setGeometry(Pixels(design.left, design.top, design.width, design.height));
-    // Buttons keep the ordinary grey look rather than the window's colour.
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    button->setPalette(palette);
+void AddDesignButton(QWidget& window, const WindowDesign& context, const ButtonDesign& design) {
+    AddButton(window, design.name, Translated(context, design.caption),
+              Pixels(design.left, design.top, design.width, design.height));
 }
 
 void AddPicture(QWidget& window, const PictureDesign& design) {
@@ -64,6 +47,37 @@ void AddPicture(QWidget& window, const PictureDesign& design) {
 
 }  // namespace
 
+QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, const QRect& box) {
+    auto* label = new QLabel(&parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);  // the texts keep their double spaces
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(box);
+    return label;
+}
+
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, const QRect& box) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    button->setGeometry(box);
+    // Buttons keep the ordinary grey look rather than the window's colour.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    button->setPalette(palette);
+    return button;
+}
+
+void FillBehind(QWidget& widget, const QColor& background) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 void BuildWindow(QWidget& window, const WindowDesign& design) {
     window.setObjectName(QString::fromLatin1(design.name));
     window.setWindowTitle(Translated(design, design.caption));
@@ -71,15 +85,11 @@ void BuildWindow(QWidget& window, const WindowDesign& design) {
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setFont(DesignFont(8.25));
 
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    FillBehind(window, QColor::fromRgb(design.background));
 
     for (const PictureDesign& picture : design.pictures) AddPicture(window, picture);
-    for (const LabelDesign& label : design.labels) AddLabel(window, design, label);
-    for (const ButtonDesign& button : design.buttons) AddButton(window, design, button);
+    for (const LabelDesign& label : design.labels) AddDesignLabel(window, design, label);
+    for (const ButtonDesign& button : design.buttons) AddDesignButton(window, design, button);
 
     // The place is the window's, the size its client area's.
     window.resize(Pixels(0, 0, design.width, design.height).size());

@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <span>
 
+class QColor;
 class QLabel;
 class QPushButton;
+class QRect;
 
 namespace marvolt {
 
@@ -51,6 +53,17 @@ struct WindowDesign {
 // speaks, and deletion on close (a window shown again is made anew). Controls are created in table order, which is
 // also their tab order.
 void BuildWindow(QWidget& window, const WindowDesign& design);
+
+// The builders of the windows' controls, also the main window's left half. A label
+// at `box` (pixels), aligned top left, its text plain (double spaces kept) and also its
+// accessible name; transparent and unwrapped until told otherwise.
+QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, const QRect& box);
+// A button at `box` (pixels) with the ordinary grey look whatever its window's colour;
+// its accessible name is the caption without the access key's '&'.
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, const QRect& box);
+// Fills `widget` behind its contents with `background` and writes its text in black,
+// whatever the desktop's colours.
+void FillBehind(QWidget& widget, const QColor& background);
 
 // Puts `value` for the %1 in the text of the label named `label` (the version in
 // the notices, which stays out of the texts to translate).

@@ -298,10 +298,10 @@ constexpr double kWeights[] = {30, 10, 8, 3, 1, 22, 3, 1.5, 0.4, 10};
 // Just after "Game over" the player is quick: spots, buttons and keys.
 constexpr double kOverWeights[] = {30, 25, 5, 10, 0, 25, 5, 0, 0, 0};
 
-// The key that moves the ball by a row and column step.
-Qt::Key KeyFor(int rowStep, int columnStep) {
+// The key that moves the ball from `at` to the spot beside it, `spot`.
+Qt::Key KeyFor(SpotId at, SpotId spot) {
     for (const DirectionKey& d : kDirectionKeys)
-        if (d.rowStep == rowStep && d.columnStep == columnStep) return d.key;
+        if (Board::Beside(at, d.direction) == spot) return d.key;
     return Qt::Key_unknown;
 }
 
@@ -613,7 +613,7 @@ private:
             if (spot / kColumns == 0 && at == kNoSpot)
                 return {static_cast<Qt::Key>(Qt::Key_1 + spot % kColumns), Qt::NoModifier};
             if (at != kNoSpot) {
-                const Qt::Key key = KeyFor(spot / kColumns - at / kColumns, spot % kColumns - at % kColumns);
+                const Qt::Key key = KeyFor(at, spot);
                 if (key != Qt::Key_unknown) return {key, Qt::NoModifier};
             }
         }

@@ -1,0 +1,23 @@
+#include "ui/window_seams.h"
+
+#include <utility>
+
+#include "ui/desktop_bell.h"
+
+namespace marvolt {
+
+WindowSeams::WindowSeams(Seams* world, std::function<void()> beeped, std::function<void()> changed)
+    : world_(world ? world : &system_), beeped_(std::move(beeped)), changed_(std::move(changed)) {}
+
+void WindowSeams::Beep() {
+    beeped_();
+    if (world_ == &system_) RingDesktopBell();
+    else world_->Beep();
+}
+
+void WindowSeams::Changed() {
+    world_->Changed();
+    changed_();
+}
+
+} // namespace marvolt
