@@ -41,7 +41,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutWindow::reject() {}
+void AboutWindow::reject() { accept(); }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
     // accept() closes the window without a close event reaching here, so

@@ -2,7 +2,7 @@
 // About (frmAbout): the wizard, a notice of the game's name, version and
 // licence, and OK. It is the one modal window: exec() returns when OK is
 // pressed, and until then no other window takes input. It has no close box
-// and no Cancel, so OK is the only way out.
+// and no Cancel, so OK is the only way out; Escape answers it as OK does.
 #include <QDialog>
 
 class QCloseEvent;
@@ -16,7 +16,7 @@ public:
     // itself when closed. OK accepts it.
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    // Escape and a close box the window system draws anyway do nothing.
+    // Escape: as OK. A close box the window system draws anyway does nothing.
     void reject() override;
 
 protected:

@@ -63,12 +63,6 @@ void BoardCanvas::SetFocusSpot(SpotId spot) {
     update();
 }
 
-void BoardCanvas::SetFocusMarkShown(bool shown) {
-    if (shown == focusMarkShown_) return;
-    focusMarkShown_ = shown;
-    if (hasFocus()) update();
-}
-
 void BoardCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
@@ -87,7 +81,8 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kWindowGrey);
     PaintCompass(painter);
     PaintBoard(painter);
-    if (hasFocus() && focusMarkShown_ && focusSpot_ != kNoSpot) {
+    // The window's keyboard focus flag, as for its buttons (ui/keyboard_focus.h).
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && focusSpot_ != kNoSpot) {
         // A dotted square around the spot's box, clear of its circle.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(kBlack, 1, Qt::DotLine));

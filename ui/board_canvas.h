@@ -28,11 +28,10 @@ public:
     const Game& game() const { return *game_; }
 
     // The spot that holds the focus while the board has it (kNoSpot: none). Its mark
-    // is drawn only while the board has the focus and the player uses the keyboard,
-    // so the board looks as designed for a player with the mouse.
+    // is drawn only while the board has the focus and the player uses the keyboard
+    // (ui/keyboard_focus.h), so the board looks as designed for a player with the mouse.
     SpotId focusSpot() const { return focusSpot_; }
     void SetFocusSpot(SpotId spot);
-    void SetFocusMarkShown(bool shown);
     // The hint shown over the board, or none.
     void ShowHint(std::optional<hint::Hint> hint);
     const std::optional<hint::Hint>& hint() const { return hint_; }
@@ -58,7 +57,6 @@ private:
     const Game* game_;  // the window's game; the window deletes the canvas first
     SpotId pressed_ = kNoSpot;
     SpotId focusSpot_ = kNoSpot;
-    bool focusMarkShown_ = false;
     std::optional<hint::Hint> hint_;
 };
 

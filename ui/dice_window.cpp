@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/hint_search.h"
+#include "ui/keyboard_focus.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/spoken.h"
@@ -79,6 +80,8 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     // Keys reach whichever of these has the focus; the window answers them all alike.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    // Roll, Yes, No and the board's spot show the focus to a player of the keyboard.
+    WatchKeyboardFocus();
 
     const QRect window = layout::kWindow.px().toRect();
     board_->setMinimumSize(0, 0);
@@ -292,6 +295,12 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             focused->animateClick();
             return true;
         }
+        // On the board, an offered spot that holds the focus is clicked, as a button is.
+        if (const SpotId spot = board_->focusSpot();
+            board_->hasFocus() && spot != kNoSpot && game_->state().targetEnabled[spot]) {
+            ClickSpot(spot);
+            return true;
+        }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
         else Announce(this, RollRefusalSaid(*game_));
         return true;
@@ -312,9 +321,6 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
 }
 
 bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The board's focus mark shows while the player uses the keyboard, not the mouse.
-    if (event->type() == QEvent::KeyPress) board_->SetFocusMarkShown(true);
-    else if (event->type() == QEvent::MouseButtonPress) board_->SetFocusMarkShown(false);
     if (!rolling_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this &&
         HandleKey(*static_cast<QKeyEvent*>(event)))

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "ui/keyboard_focus.h"
 #include "ui/window_parts.h"
 
 namespace marvolt {
@@ -37,6 +38,7 @@ ExitWindow::ExitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     BuildWindow(*this, kDesign);
     FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
+    WatchKeyboardFocus();  // its buttons show their focus to a player of the keyboard
     connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &ExitWindow::Play);
     connect(FindButton(*this, "cmdExit"), &QPushButton::clicked, this,
             &ExitWindow::exitRequested);

@@ -9,7 +9,8 @@ names of the focused and offered spots, and the game's notifications). After eve
 step it checks the focused object, the names of the ball's spot and of the offered
 spots against where they lie on the screen, and that the notification a screen
 reader speaks from carries the dice, the spot, the points and the messages. On the
-way it presses keys that the game refuses and checks the reason it gives, opens How
+way it presses keys that the game refuses and checks the reason it gives, chooses the
+first start circle by Enter on the spot that has the focus, opens How
 to Play and checks it is a dialog with its text, and presses About's menu item
 through AT-SPI, which must answer before About is closed. At the end it answers No,
 finds the closing window as a dialog with its text, and leaves through its Exit.
@@ -476,14 +477,20 @@ class Player:
             check(not window.enabled("Yes"), "Yes before the end")
             offered = window.offered()
             check(offered, "Roll is disabled and no spot is offered")
-            if moves == 0:
-                said = self.press("Return", "Enter before the start choice")
-                check(said == "Choose a start circle first.", "Enter with Roll disabled said %r" % said)
+            if moves == 1:
+                said = self.press("Return", "Enter on the ball's own spot")
+                check(said == "Move the ball first.", "Enter with the ball's spot focused said %r" % said)
             self.refusals(window)
-            # Down the board: the most southerly offered spot first.
-            spot = max(offered, key=lambda s: (s.centre[1], -s.centre[0]))
+            if moves == 0:
+                # The focus stands on the first start circle offered: Enter chooses it.
+                spot = next((s for s in offered if s.focused), None)
+                check(spot is not None, "no offered spot has the focus: %r" % [s.label for s in offered])
+                key = "Return"
+            else:
+                # Down the board: the most southerly offered spot first.
+                spot = max(offered, key=lambda s: (s.centre[1], -s.centre[0]))
+                key = spot.circle or spot.state.split(", ")[-1]
             ball = "blue" if self.yellow_done else "yellow"
-            key = spot.circle or spot.state.split(", ")[-1]
             said = self.press(key, "the key %s to %s" % (key, spot.name))
             moves += 1
             before, window = window, self.read()

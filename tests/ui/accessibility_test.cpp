@@ -458,17 +458,17 @@ TEST_F(Announcements, EveryRollStartMoveAndRefusalIsSaidWithWhatTheWindowShows) 
     Expect("the start roll",
            "Die 1 shows 2, die 2 shows 3, total 5. Now select a starting point for the yellow ball. "
            "Offered: Start circle 2, key 2; Start circle 3, key 3.");
-    Press(Qt::Key_Return);
-    Expect("Enter with Roll disabled", "Choose a start circle first.");
     Press(Qt::Key_4);
     Expect("a circle no die shows", "No die shows 4.");
-    Press(Qt::Key_2);
-    Expect("the start choice", "Yellow ball on Start circle 2. Now roll the dice!");
+    Press(Qt::Key_Return);
+    Expect("Enter on the start circle the focus stands on", "Yellow ball on Start circle 2. Now roll the dice!");
     RollByKey(4, 1);
     Expect("a roll with two ways on",
            "Die 1 shows 4, die 2 shows 1, total 5. The compass permits north, north-east, north-west, "
            "south and south-east. Now choose a point to move to. Offered: 100 section top left, spot 2, "
            "south, Down; 100 section top left, spot 3, south-east, Page Down.");
+    Press(Qt::Key_Return);
+    Expect("Enter on the ball's own spot", "Move the ball first.");
     Press(Qt::Key_Home);
     Expect("off the board", "No spot north-west of Start circle 2.");
     Press(Qt::Key_Left);

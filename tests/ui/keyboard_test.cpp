@@ -1,6 +1,7 @@
 // Playing without a mouse: a whole game by keys alone, and keys that name no
 // clickable spot beep and change nothing.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +77,63 @@ TEST_F(KeyboardPlay, AWholeGameFromTheFirstRollToPlayAgain) {
     EXPECT_TRUE(window.findChild<QPushButton*>("cmdYes")->isVisible());
     EXPECT_TRUE(window.findChild<QLabel*>("lblAgain")->isVisible());
     EXPECT_EQ(seams.beeps, 0);
+
+    // Yes has the focus, and shows it to this player of the keyboard, not to the mouse.
+    auto* yes = window.findChild<QPushButton*>("cmdYes");
+    ASSERT_EQ(QApplication::focusWidget(), yes);
+    const QImage byKeyboard = yes->grab().toImage();
+    QTest::mouseClick(window.findChild<QLabel*>("lblAgain"), Qt::LeftButton);
+    EXPECT_NE(yes->grab().toImage(), byKeyboard) << "Yes shows its focus to a player of the mouse";
+    Press(Qt::Key_Shift);
+    EXPECT_EQ(yes->grab().toImage(), byKeyboard);
+}
+
+// The focused button shows a ring once a key is pressed, on that button alone; a mouse
+// button pressed anywhere hides it, and the window is again what a mouse player sees.
+TEST_F(KeyboardPlay, TheFocusedButtonShowsItsRingOnlyToAPlayerOfTheKeyboard) {
+    QWidget* roll = window.findChild<QPushButton*>("cmdRoll");
+    QWidget* score = window.findChild<QLabel*>("Label2");
+    ASSERT_EQ(QApplication::focusWidget(), roll);
+    QTest::mouseClick(score, Qt::LeftButton);
+    const QImage byMouse = window.grab().toImage();
+    Press(Qt::Key_Shift);
+    const QImage byKeyboard = window.grab().toImage();
+    QRect ring;
+    for (int y = 0; y < byMouse.height(); ++y)
+        for (int x = 0; x < byMouse.width(); ++x)
+            if (byMouse.pixel(x, y) != byKeyboard.pixel(x, y)) ring |= QRect(x, y, 1, 1);
+    EXPECT_FALSE(ring.isEmpty()) << "no ring on Roll";
+    const QRect rollBox(roll->mapTo(&window, QPoint(0, 0)), roll->size());
+    EXPECT_TRUE(rollBox.contains(ring)) << "the ring reaches out of Roll";
+    QTest::mouseClick(score, Qt::LeftButton);
+    EXPECT_EQ(window.grab().toImage(), byMouse);
+}
+
+// After the start roll the focus square stands on the first start circle offered:
+// Enter, the keypad's Enter and Space choose it as a click does. Once the ball is on the
+// board the square stands on the ball's own spot, and Enter moves nothing.
+TEST_F(KeyboardPlay, EnterOrSpaceOnAnOfferedSpotClicksIt) {
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(key);
+        test::ForcedSeams own;
+        DiceWindow other(&own);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        own.Force(5, 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Roll has the focus: a roll
+        ASSERT_EQ(other.game().state().lblInstructions, "Now select a starting point for the yellow ball.");
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        EXPECT_EQ(other.game().state().strPosition, "Top3");
+        own.Force(4, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(other.game().Offered(Board::Get().FindSpot("Dot0")));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        EXPECT_EQ(other.game().state().strPosition, "Top3");
+        EXPECT_EQ(own.beeps, 0);
+    }
 }
 
 TEST_F(KeyboardPlay, KeysThatNameNoClickableSpotBeepAndChangeNothing) {

@@ -24,6 +24,7 @@
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_focus.h"
 #include "ui/score_window.h"
 
 // Readable failures for the geometry checks.
@@ -333,9 +334,13 @@ TEST_F(WindowTest, ClosingWindowRefusesCloseBoxAndSignalsItsButtons) {
     QSignalSpy exit(exitWindow, &ExitWindow::exitRequested);
 
     EXPECT_FALSE(exitWindow->close());
+    // Escape changes nothing either, whichever of its controls has the keyboard.
+    for (QWidget* target : {static_cast<QWidget*>(exitWindow), Child("cmdPlay"), Child("cmdExit")})
+        QTest::keyClick(target, Qt::Key_Escape);
     ProcessDeferredDeletes();
     ASSERT_FALSE(window_.isNull());
     EXPECT_TRUE(exitWindow->isVisible());
+    EXPECT_EQ(play.count() + exit.count(), 0);
 
     QTest::mouseClick(Child<QPushButton>("cmdExit"), Qt::LeftButton);
     EXPECT_EQ(exit.count(), 1);
@@ -356,7 +361,43 @@ TEST_F(WindowTest, ClosingWindowRefusesCloseBoxAndSignalsItsButtons) {
     EXPECT_EQ(exit.count(), 1);
 }
 
-TEST_F(WindowTest, AboutIsModalAndOnlyOkClosesIt) {
+// The pixels where two pictures of a window differ, as the box around them.
+QRect Differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A key pressed shows which of the closing window's buttons has the keyboard, with a ring
+// on that button alone; a mouse button pressed hides it, and the window is drawn again
+// exactly as a player of the mouse sees it.
+TEST_F(WindowTest, TheClosingWindowsFocusedButtonShowsItsRingOnceAKeyIsPressed) {
+    auto* exitWindow = Open(new ExitWindow);
+    auto* label = Child<QLabel>("Label1");
+    QTest::mouseClick(label, Qt::LeftButton);
+    for (const char* name : {"cmdPlay", "cmdExit"}) {
+        SCOPED_TRACE(name);
+        QPushButton* button = Child<QPushButton>(name);
+        button->setFocus();
+        const QImage mouse = exitWindow->grab().toImage();
+        QTest::keyClick(button, Qt::Key_Shift);
+        EXPECT_TRUE(KeyboardFocusShown());
+        const QRect ring = Differing(mouse, exitWindow->grab().toImage());
+        EXPECT_FALSE(ring.isEmpty()) << "no focus ring";
+        EXPECT_TRUE(button->geometry().contains(ring)) << "the ring is not on the focused button";
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_FALSE(KeyboardFocusShown());
+        EXPECT_EQ(exitWindow->grab().toImage(), mouse);
+    }
+}
+
+// OK, or Escape as OK, ends About; a close request from outside does not.
+class AboutAnswerTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AboutAnswerTest, AboutIsModalAndOnlyOkOrEscapeClosesIt) {
+    const bool escape = GetParam();
     QPointer<AboutWindow> about = new AboutWindow;
     window_ = about.data();
     bool checked = false;
@@ -365,16 +406,23 @@ TEST_F(WindowTest, AboutIsModalAndOnlyOkClosesIt) {
         EXPECT_EQ(QApplication::activeModalWidget(), about.data());
         EXPECT_EQ(about->windowModality(), Qt::ApplicationModal);
         EXPECT_FALSE(about->close());
-        QTest::keyClick(about.data(), Qt::Key_Escape);
         EXPECT_TRUE(about->isVisible());
         checked = true;
-        QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        if (escape) QTest::keyClick(about.data(), Qt::Key_Escape);
+        else QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        if (about && about->isVisible()) {
+            ADD_FAILURE() << "About is still open";
+            about->done(QDialog::Rejected);
+        }
     });
     EXPECT_EQ(about->exec(), QDialog::Accepted);
     EXPECT_TRUE(checked);
     ProcessDeferredDeletes();
     EXPECT_TRUE(about.isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(OkOrEscape, AboutAnswerTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Escape" : "Ok"); });
 
 // The picture box shows the wizard at its own size from its top-left corner;
 // the picture's last two columns and last row fall outside the box.
