@@ -344,6 +344,161 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
 </context>
 <context>
+    <name>frmCoach</name>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>die beste</translation>
+    </message>
+    <message>
+        <source>as good as the best</source>
+        <translation>so gut wie die beste</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Choices, best first</source>
+        <translation>Möglichkeiten, die beste zuerst</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Die 1 across, die 2 down:</source>
+        <translation>Würfel 1 waagrecht, Würfel 2 senkrecht:</translation>
+    </message>
+    <message>
+        <source>Decisions, largest cost first</source>
+        <translation>Entscheidungen, die teuerste zuerst</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartete Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Score so far</source>
+        <translation>Bisherige Punktzahl</translation>
+    </message>
+    <message>
+        <source>The coach is thinking.</source>
+        <translation>Der Trainer denkt nach.</translation>
+    </message>
+    <message>
+        <source>Best: %1, expected %2</source>
+        <translation>Am besten: %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1, as good as the best</source>
+        <translation>%1, so gut wie die beste</translation>
+    </message>
+    <message>
+        <source>%1 costs %2</source>
+        <translation>%1 kostet %2</translation>
+    </message>
+    <message>
+        <source>Expected final score from here: %1</source>
+        <translation>Erwartete Endpunktzahl von hier: %1</translation>
+    </message>
+    <message>
+        <source>the dice gave %1</source>
+        <translation>die Würfel brachten %1</translation>
+    </message>
+    <message>
+        <source>the dice took %1</source>
+        <translation>die Würfel kosteten %1</translation>
+    </message>
+    <message>
+        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
+        <translation>Spielende. Erwartet zu Beginn %1, Endpunktzahl %2; %3; die Entscheidungen kosteten %4.</translation>
+    </message>
+    <message>
+        <source>Chance of no move: %1 %</source>
+        <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1 %</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best</source>
+        <translation>Wurf %1: %2, die beste</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best</source>
+        <translation>Wurf %1: %2, so gut wie die beste</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, cost %4</source>
+        <translation>Wurf %1: %2 statt %3, kostete %4</translation>
+    </message>
+    <message>
+        <source>Expected final score before each roll</source>
+        <translation>Erwartete Endpunktzahl vor jedem Wurf</translation>
+    </message>
+    <message>
+        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
+        <translation>%1 Würfe: erwartet zuerst %2, jetzt %3; bisherige Punktzahl %4</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, the best</source>
+        <translation>Das Brett: %1 gewählt, die beste</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, %2 was best</source>
+        <translation>Das Brett: %1 gewählt, %2 war die beste</translation>
+    </message>
+    <message>
+        <source>Throws: die 1 across, die 2 down</source>
+        <translation>Würfe: Würfel 1 waagrecht, Würfel 2 senkrecht</translation>
+    </message>
+    <message>
+        <source>Die 1: %1</source>
+        <translation>Würfel 1: %1</translation>
+    </message>
+    <message>
+        <source>Die 2: %1</source>
+        <translation>Würfel 2: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move</source>
+        <translation>%1 und %2: kein Zug</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3</source>
+        <translation>%1 und %2: erwartet %3</translation>
+    </message>
+    <message>
+        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
+        <translation>Farbskala: rot %1, gelb dazwischen, grün %2; grau: kein Zug</translation>
+    </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+    </message>
+</context>
+<context>
     <name>frmDice</name>
     <message>
         <source>&amp;Game</source>
@@ -404,6 +559,14 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>Hint: expected final score %1</source>
         <translation>Hinweis: erwartete Endpunktzahl %1</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Trainer</translation>
+    </message>
+    <message>
+        <source>&amp;Warn before costly moves</source>
+        <translation>Vor teuren Zügen &amp;warnen</translation>
     </message>
 </context>
 <context>

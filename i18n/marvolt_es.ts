@@ -344,6 +344,161 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
 </context>
 <context>
+    <name>frmCoach</name>
+    <message>
+        <source>start</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>la mejor</translation>
+    </message>
+    <message>
+        <source>as good as the best</source>
+        <translation>tan buena como la mejor</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>Choices, best first</source>
+        <translation>Opciones, la mejor primero</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Die 1 across, die 2 down:</source>
+        <translation>Dado 1 en columnas, dado 2 en filas:</translation>
+    </message>
+    <message>
+        <source>Decisions, largest cost first</source>
+        <translation>Decisiones, la más costosa primero</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Puntuación final esperada</translation>
+    </message>
+    <message>
+        <source>Score so far</source>
+        <translation>Puntuación actual</translation>
+    </message>
+    <message>
+        <source>The coach is thinking.</source>
+        <translation>El entrenador está pensando.</translation>
+    </message>
+    <message>
+        <source>Best: %1, expected %2</source>
+        <translation>Mejor opción: %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>%1, as good as the best</source>
+        <translation>%1, tan buena como la mejor</translation>
+    </message>
+    <message>
+        <source>%1 costs %2</source>
+        <translation>%1 cuesta %2</translation>
+    </message>
+    <message>
+        <source>Expected final score from here: %1</source>
+        <translation>Puntuación final esperada desde aquí: %1</translation>
+    </message>
+    <message>
+        <source>the dice gave %1</source>
+        <translation>los dados dieron %1</translation>
+    </message>
+    <message>
+        <source>the dice took %1</source>
+        <translation>los dados quitaron %1</translation>
+    </message>
+    <message>
+        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
+        <translation>Fin de la partida. Esperado al inicio %1, puntuación final %2; %3; las decisiones costaron %4.</translation>
+    </message>
+    <message>
+        <source>Chance of no move: %1 %</source>
+        <translation>Probabilidad de que no haya movimiento: %1 %</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best</source>
+        <translation>Tirada %1: %2, la mejor</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best</source>
+        <translation>Tirada %1: %2, tan buena como la mejor</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, cost %4</source>
+        <translation>Tirada %1: %2 en lugar de %3, coste %4</translation>
+    </message>
+    <message>
+        <source>Expected final score before each roll</source>
+        <translation>Puntuación final esperada antes de cada tirada</translation>
+    </message>
+    <message>
+        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
+        <translation>%1 tiradas: esperado %2 al principio, %3 ahora; puntuación actual %4</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, the best</source>
+        <translation>El tablero: se eligió %1, la mejor</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, %2 was best</source>
+        <translation>El tablero: se eligió %1, la mejor era %2</translation>
+    </message>
+    <message>
+        <source>Throws: die 1 across, die 2 down</source>
+        <translation>Tiradas: dado 1 en columnas, dado 2 en filas</translation>
+    </message>
+    <message>
+        <source>Die 1: %1</source>
+        <translation>Dado 1: %1</translation>
+    </message>
+    <message>
+        <source>Die 2: %1</source>
+        <translation>Dado 2: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move</source>
+        <translation>%1 y %2: sin movimiento</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3</source>
+        <translation>%1 y %2: esperado %3</translation>
+    </message>
+    <message>
+        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
+        <translation>Escala de colores: rojo %1, amarillo en medio, verde %2; gris: sin movimiento</translation>
+    </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+    </message>
+</context>
+<context>
     <name>frmDice</name>
     <message>
         <source>&amp;Game</source>
@@ -404,6 +559,14 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>Hint: expected final score %1</source>
         <translation>Pista: puntuación final esperada %1</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entrenador</translation>
+    </message>
+    <message>
+        <source>&amp;Warn before costly moves</source>
+        <translation>&amp;Avisar antes de jugadas costosas</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,161 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
 </context>
 <context>
+    <name>frmCoach</name>
+    <message>
+        <source>start</source>
+        <translation>départ</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>le meilleur</translation>
+    </message>
+    <message>
+        <source>as good as the best</source>
+        <translation>aussi bon que le meilleur</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Choices, best first</source>
+        <translation>Choix, le meilleur d’abord</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Die 1 across, die 2 down:</source>
+        <translation>Dé 1 en colonnes, dé 2 en lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decisions, largest cost first</source>
+        <translation>Décisions, la plus coûteuse d’abord</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final attendu</translation>
+    </message>
+    <message>
+        <source>Score so far</source>
+        <translation>Score actuel</translation>
+    </message>
+    <message>
+        <source>The coach is thinking.</source>
+        <translation>Le coach réfléchit.</translation>
+    </message>
+    <message>
+        <source>Best: %1, expected %2</source>
+        <translation>Meilleur choix&#xa0;: %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>%1, as good as the best</source>
+        <translation>%1, aussi bon que le meilleur</translation>
+    </message>
+    <message>
+        <source>%1 costs %2</source>
+        <translation>%1 coûte %2</translation>
+    </message>
+    <message>
+        <source>Expected final score from here: %1</source>
+        <translation>Score final attendu d’ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the dice gave %1</source>
+        <translation>les dés ont donné %1</translation>
+    </message>
+    <message>
+        <source>the dice took %1</source>
+        <translation>les dés ont pris %1</translation>
+    </message>
+    <message>
+        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
+        <translation>Partie terminée. Attendu au départ %1, score final %2&#xa0;; %3&#xa0;; les choix ont coûté %4.</translation>
+    </message>
+    <message>
+        <source>Chance of no move: %1 %</source>
+        <translation>Probabilité qu’aucun déplacement ne soit possible&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best</source>
+        <translation>Lancer %1&#xa0;: %2, le meilleur</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best</source>
+        <translation>Lancer %1&#xa0;: %2, aussi bon que le meilleur</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, cost %4</source>
+        <translation>Lancer %1&#xa0;: %2 au lieu de %3, coût %4</translation>
+    </message>
+    <message>
+        <source>Expected final score before each roll</source>
+        <translation>Score final attendu avant chaque lancer</translation>
+    </message>
+    <message>
+        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
+        <translation>%1 lancers&#xa0;: attendu %2 au début, %3 maintenant&#xa0;; score actuel %4</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, the best</source>
+        <translation>Le plateau&#xa0;: %1 choisi, le meilleur</translation>
+    </message>
+    <message>
+        <source>The board: %1 was chosen, %2 was best</source>
+        <translation>Le plateau&#xa0;: %1 choisi, %2 était le meilleur</translation>
+    </message>
+    <message>
+        <source>Throws: die 1 across, die 2 down</source>
+        <translation>Lancers&#xa0;: dé 1 en colonnes, dé 2 en lignes</translation>
+    </message>
+    <message>
+        <source>Die 1: %1</source>
+        <translation>Dé 1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die 2: %1</source>
+        <translation>Dé 2&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move</source>
+        <translation>%1 et %2&#xa0;: aucun déplacement</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3</source>
+        <translation>%1 et %2&#xa0;: attendu %3</translation>
+    </message>
+    <message>
+        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
+        <translation>Échelle de couleurs&#xa0;: rouge %1, jaune entre les deux, vert %2&#xa0;; gris&#xa0;: aucun déplacement</translation>
+    </message>
+    <message>
+        <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
+        <translation>%1 devrait coûter %2 par rapport au meilleur choix, %3. Choisissez-le de nouveau pour jouer ce coup.</translation>
+    </message>
+</context>
+<context>
     <name>frmDice</name>
     <message>
         <source>&amp;Game</source>
@@ -404,6 +559,14 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>Hint: expected final score %1</source>
         <translation>Indice&#xa0;: score final estimé %1</translation>
+    </message>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Coach</translation>
+    </message>
+    <message>
+        <source>&amp;Warn before costly moves</source>
+        <translation>&amp;Avertir avant un coup coûteux</translation>
     </message>
 </context>
 <context>

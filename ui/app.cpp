@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "ui/about_window.h"
+#include "ui/coach_session.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
@@ -21,9 +22,16 @@ void BringToFront(QWidget* window) {
 
 } // namespace
 
-App::App(Seams* world, QObject* parent) : QObject(parent), world_(world) {}
+App::App(Seams* world, QObject* parent)
+    : QObject(parent), world_(world), analyser_(CoachSession::ShippedAnalyser()) {}
+
+void App::SetCoachAnalyser(
+    std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser) {
+    analyser_ = std::move(analyser);
+}
 
 App::~App() {
+    coach_.reset();
     // The windows are top-level and would outlive the program's object otherwise.
     for (QWidget* w : std::initializer_list<QWidget*>{main_, help_, score_, exit_}) delete w;
 }
@@ -47,7 +55,11 @@ void App::ShowMain() {
     connect(main_, &DiceWindow::howToPlayRequested, this, &App::ShowHowToPlay);
     connect(main_, &DiceWindow::scoringRequested, this, &App::ShowScoring);
     connect(main_, &DiceWindow::aboutRequested, this, &App::ShowAbout);
+    connect(main_, &DiceWindow::coachToggled, this, &App::SetCoach);
+    connect(main_, &DiceWindow::warningToggled, this, &App::SetWarning);
+    ApplyCoach(*main_);
     BringToFront(main_);
+    if (coach_) coach_->Follow(main_);
 }
 
 void App::Restart() {
@@ -69,6 +81,7 @@ void App::LeaveGame() {
 
 void App::ShowClosing() {
     main_ = nullptr;  // the main window is closing, or closed already
+    if (coach_) coach_->Follow(nullptr);
     if (exit_) {
         BringToFront(exit_);
         return;
@@ -77,6 +90,42 @@ void App::ShowClosing() {
     connect(exit_, &ExitWindow::playRequested, this, &App::ShowMain);
     connect(exit_, &ExitWindow::exitRequested, this, &App::exitProgram);
     BringToFront(exit_);
+}
+
+void App::SetCoach(bool on) {
+    coachOn_ = on;
+    UpdateCoach();
+}
+
+void App::SetWarning(bool on) {
+    warnOn_ = on;
+    UpdateCoach();
+}
+
+void App::UpdateCoach() {
+    // The warning needs the coach's values: the session runs while either is on, its
+    // window while the coach is.
+    if ((coachOn_ || warnOn_) && !coach_) {
+        coach_ = std::make_unique<CoachSession>(analyser_);
+        // Closing the Coach window turns the coach off.
+        connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
+            QTimer::singleShot(0, this, [this] { SetCoach(false); });
+        });
+        coach_->SetWindowShown(coachOn_);
+        coach_->Follow(main_);
+    } else if (!coachOn_ && !warnOn_) {
+        coach_.reset();
+    } else {
+        coach_->SetWindowShown(coachOn_);
+    }
+    if (main_) ApplyCoach(*main_);
+}
+
+void App::ApplyCoach(DiceWindow& window) {
+    window.SetCoach(coachOn_, warnOn_);
+    CoachSession* coach = coach_.get();
+    if (warnOn_ && coach) window.SetMoveGuard([coach](SpotId spot) { return coach->WarningFor(spot); });
+    else window.SetMoveGuard(nullptr);
 }
 
 void App::ShowHowToPlay() {

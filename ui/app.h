@@ -6,9 +6,19 @@
 // Restart and Yes discard the main window and open a new one; Exit, No and the
 // main window's close box lead to the closing window, whose Play opens a new main
 // window and whose Exit ends the program. How to Play and Scoring live beside all
-// this until their own Play or close box, or the end of the program.
+// this until their own Play or close box, or the end of the program. Game, Coach is
+// the program's too: once on it stays on across new games, and the Coach window
+// follows whichever main window is open.
 #include <QObject>
 #include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "hint/compact_game.h"
+#include "ui/coach_view.h"
 
 namespace marvolt {
 
@@ -17,6 +27,7 @@ class DiceWindow;
 class HelpWindow;
 class ScoreWindow;
 class ExitWindow;
+class CoachSession;
 
 class App : public QObject {
     Q_OBJECT
@@ -32,6 +43,10 @@ public:
     HelpWindow* howToPlayWindow() const;
     ScoreWindow* scoringWindow() const;
     ExitWindow* closingWindow() const;
+    // The coach while Game, Coach is on (null when it is off).
+    CoachSession* coach() const { return coach_.get(); }
+    // How the coach analyses a position from now on (tests give a quick one).
+    void SetCoachAnalyser(std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
 
 Q_SIGNALS:
     // Exit in the closing window: the program is to end now, with status 0.
@@ -45,6 +60,10 @@ private:
     void ShowHowToPlay();
     void ShowScoring();
     void ShowAbout();
+    void SetCoach(bool on);
+    void SetWarning(bool on);
+    void UpdateCoach();
+    void ApplyCoach(DiceWindow& window);
 
     Seams* world_;
     QPointer<DiceWindow> main_;
@@ -52,6 +71,11 @@ private:
     QPointer<ScoreWindow> score_;
     QPointer<ExitWindow> exit_;
     bool aboutPending_ = false;  // About is open, or about to open
+    // Game, Coach and its warning: off at the start, kept for the program's run.
+    bool coachOn_ = false;
+    bool warnOn_ = false;
+    std::unique_ptr<CoachSession> coach_;
+    std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
 };
 
 } // namespace marvolt

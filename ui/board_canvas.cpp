@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
+#include "ui/spot_marks.h"
 
 namespace marvolt {
 
@@ -89,7 +90,14 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(layout::SpotTargetBox(focusSpot_).px().toRect().adjusted(-2, -2, 1, 1));
     }
-    if (hint_) PaintHint(painter, *hint_);
+    if (coachMarks_) PaintSpotMarks(painter, *game_, hint_ && hint_->atChoice ? hint_->best : kNoSpot);
+    else if (hint_) PaintHint(painter, *hint_);
+}
+
+void BoardCanvas::SetCoachMarks(bool on) {
+    if (on == coachMarks_) return;
+    coachMarks_ = on;
+    update();
 }
 
 void BoardCanvas::ShowHint(std::optional<hint::Hint> hint) {

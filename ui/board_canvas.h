@@ -35,6 +35,10 @@ public:
     // The hint shown over the board, or none.
     void ShowHint(std::optional<hint::Hint> hint);
     const std::optional<hint::Hint>& hint() const { return hint_; }
+    // With the coach on: the offered spots and the ball in play are marked, and a hint
+    // rings its best choice without numbers.
+    void SetCoachMarks(bool on);
+    bool coachMarks() const { return coachMarks_; }
 
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
@@ -58,6 +62,7 @@ private:
     SpotId pressed_ = kNoSpot;
     SpotId focusSpot_ = kNoSpot;
     std::optional<hint::Hint> hint_;
+    bool coachMarks_ = false;
 };
 
 } // namespace marvolt

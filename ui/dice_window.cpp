@@ -109,6 +109,16 @@ void DiceWindow::BuildMenus() {
     hint->setObjectName("mnuGameHint");
     hint->setShortcut(Qt::Key_H);
     hint->setShortcutContext(Qt::WindowShortcut);
+    // The coach and its warning are the program's, not the game's: the program sets
+    // them on every new window and hears when the player turns them.
+    coach_ = game->addAction(QCoreApplication::translate("frmDice", "&Coach"));
+    coach_->setObjectName("mnuGameCoach");
+    coach_->setCheckable(true);
+    coach_->setShortcut(Qt::Key_C);
+    coach_->setShortcutContext(Qt::WindowShortcut);
+    warn_ = game->addAction(QCoreApplication::translate("frmDice", "&Warn before costly moves"));
+    warn_->setObjectName("mnuGameWarn");
+    warn_->setCheckable(true);
     QAction* exit = game->addAction(QCoreApplication::translate("frmDice", "E&xit"));
     exit->setObjectName("mnuGameExit");
     QMenu* help = bar->addMenu(QCoreApplication::translate("frmDice", "&Help"));
@@ -125,6 +135,8 @@ void DiceWindow::BuildMenus() {
 
     connect(restart, &QAction::triggered, this, &DiceWindow::restartRequested);
     connect(hint, &QAction::triggered, this, &DiceWindow::AskHint);
+    connect(coach_, &QAction::toggled, this, &DiceWindow::coachToggled);
+    connect(warn_, &QAction::toggled, this, &DiceWindow::warningToggled);
     connect(exit, &QAction::triggered, this, &DiceWindow::exitRequested);
     connect(howTo, &QAction::triggered, this, &DiceWindow::howToPlayRequested);
     connect(scoring, &QAction::triggered, this, &DiceWindow::scoringRequested);
@@ -206,6 +218,14 @@ void DiceWindow::Render() {
     board_->update();
     PlaceFocus();
     NotifyBoardChanged(board_);
+    Q_EMIT rendered();
+}
+
+void DiceWindow::SetCoach(bool on, bool warn) {
+    const QSignalBlocker quiet(coach_), quietToo(warn_);
+    coach_->setChecked(on);
+    warn_->setChecked(warn);
+    board_->SetCoachMarks(on);
 }
 
 void DiceWindow::PlaceFocus() {
@@ -237,6 +257,7 @@ void DiceWindow::Roll() {
     // A closed window is deleted at the event loop's next turn, which the roll's own
     // flush below would be: a click still queued for it rolls nothing.
     if (rolling_ || closingForGood_ || !game_->state().cmdRollEnabled) return;
+    LetHeldMoveGo();
     // The roll blocks for its sixteen frames. Input the window system queues meanwhile
     // is swallowed by the filter, also in the flush at the end, so it is never handled.
     DropHint();
@@ -257,14 +278,41 @@ void DiceWindow::Roll() {
 
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
+    const bool again = held_ != kNoSpot && spot == held_;
+    LetHeldMoveGo();
+    if (guard_ && !again && game_->Offered(spot)) {
+        if (std::optional<QString> warning = guard_(spot)) {
+            held_ = spot;
+            Announce(this, *warning);
+            Q_EMIT warned(*warning);
+            return;
+        }
+    }
     DropHint();
     const Outcome outcome = record_.ClickTarget(*game_, spot);
-    if (outcome.kind == Outcome::Kind::Refused) Announce(this, RefusalSaid(outcome, nullptr));
-    else if (outcome.Acted()) Announce(this, MoveSaid(*game_, outcome));
+    if (outcome.kind == Outcome::Kind::Refused) {
+        Refuse(RefusalSaid(outcome, nullptr));
+    } else if (outcome.Acted()) {
+        Announce(this, MoveSaid(*game_, outcome));
+        Q_EMIT chose(spot);
+    }
     Render();
 }
 
+void DiceWindow::LetHeldMoveGo() {
+    if (held_ == kNoSpot) return;
+    held_ = kNoSpot;
+    Q_EMIT warned(QString());
+}
+
+void DiceWindow::Refuse(const QString& reason) {
+    LetHeldMoveGo();
+    Announce(this, reason);
+    Q_EMIT refused(reason);
+}
+
 void DiceWindow::AskHint() {
+    LetHeldMoveGo();
     if (rolling_ || game_->IsOver()) {
         seams_->Beep();
         return;
@@ -302,7 +350,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
-        else Announce(this, RollRefusalSaid(*game_));
+        else Refuse(RollRefusalSaid(*game_));
         return true;
     }
 
@@ -316,7 +364,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
     }
     const Outcome outcome = record_.ClickTarget(*game_, board->spot);
     seams_->Beep();
-    Announce(this, RefusalSaid(outcome, board->direction ? &board->direction->direction : nullptr));
+    Refuse(RefusalSaid(outcome, board->direction ? &board->direction->direction : nullptr));
     return true;
 }
 

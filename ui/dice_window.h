@@ -6,12 +6,15 @@
 // are signals that the program's lifecycle answers (ui/app.h).
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "game/record.h"
 #include "hint/search.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -57,6 +60,16 @@ public:
     // What the last hint said to a screen reader.
     const QString& hintSpeech() const { return hintSpeech_; }
 
+    // Game, Coach (key C) and Game, Warn before costly moves, as the program has them;
+    // setting them tells no one.
+    void SetCoach(bool on, bool warn);
+    // Game, Warn before costly moves: what to say instead of making a move, for a move
+    // to be held; none lets it go ahead. The same click or key again makes a held move,
+    // anything else lets it go. Null: every move goes ahead.
+    using MoveGuard = std::function<std::optional<QString>(SpotId)>;
+    void SetMoveGuard(MoveGuard guard) { guard_ = std::move(guard); }
+    SpotId heldMove() const { return held_; }
+
 Q_SIGNALS:
     void restartRequested();     // Game, Restart and Yes
     void exitRequested();        // Game, Exit and No
@@ -64,6 +77,12 @@ Q_SIGNALS:
     void howToPlayRequested();
     void scoringRequested();
     void aboutRequested();
+    void coachToggled(bool on);   // Game, Coach, turned by the player
+    void warningToggled(bool on); // Game, Warn before costly moves, turned by the player
+    void rendered();              // the window shows the game's state after an action
+    void refused(const QString& reason);  // a click, key or Enter the game turned down, and why
+    void chose(SpotId spot);      // a click or key the game took: a start or a move
+    void warned(const QString& warning);  // a move is held, and why; empty: it was let go
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +96,8 @@ private:
     bool HandleKey(QKeyEvent& key);
     void ShowHint(const hint::Hint& hint);
     void DropHint();
+    void Refuse(const QString& reason);  // says why, and tells the program
+    void LetHeldMoveGo();
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
@@ -91,6 +112,10 @@ private:
     QLabel* lblAgain_ = nullptr;
     QPushButton* cmdYes_ = nullptr;
     QPushButton* cmdNo_ = nullptr;
+    QAction* coach_ = nullptr;
+    QAction* warn_ = nullptr;
+    MoveGuard guard_;
+    SpotId held_ = kNoSpot;
     HintSearch* hintSearch_ = nullptr;
     hint::Budget hintBudget_;
     QString hintSpeech_;

@@ -337,7 +337,7 @@ TEST_F(BoardAccessibility, EveryWidgetOfTheMainWindowHasAName) {
     EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.menuBar())),
               QStringList({"Game", "Help"}));
     EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.findChild<QMenu*>("mnuGame"))),
-              QStringList({"Restart", "Hint", "Exit"}));
+              QStringList({"Restart", "Hint", "Coach", "Warn before costly moves", "Exit"}));
     EXPECT_EQ(itemNames(QAccessible::queryAccessibleInterface(window.findChild<QMenu*>("mnuHelp"))),
               QStringList({"How to Play", "Scoring", "About Marvolt Wizard"}));
 }

@@ -1,0 +1,280 @@
+// Game, Coach: the menu items, the Coach window following the current main window's
+// game through Restart, what it shows as the game goes on, the reasons of refused
+// clicks, the review at "Game over", and the coach going off.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <random>
+
+#include "game/forced_seams.h"
+#include "ui/app.h"
+#include "ui/board_canvas.h"
+#include "ui/coach_session.h"
+#include "ui/coach_window.h"
+#include "ui/dice_window.h"
+#include "ui/fonts.h"
+#include "ui/spoken.h"
+
+namespace marvolt::test {
+namespace {
+
+using hint::CompactGame;
+
+// A quick coach with values anyone can work out: a choice is worth 5000 and a hundred
+// a spot number, so the highest spot is the best; before a roll each throw is worth
+// its best answer, and the position their mean.
+std::optional<CoachView> QuickCoach(const CompactGame& game, const std::atomic<bool>&) {
+    CoachView view;
+    if (hint::IsChoice(game.phase)) {
+        view.stage = CoachView::Stage::Choice;
+        view.position = game.position;
+        for (const SpotId spot : game.Choices()) view.choices.insert(view.choices.begin(), {spot, 5000.0 + spot * 100});
+        for (CoachChoice& c : view.choices) c.cost = view.choices.front().expected - c.expected, c.asGood = c.cost == 0;
+        return view;
+    }
+    if (game.phase == hint::Phase::Over) return std::nullopt;
+    view.stage = CoachView::Stage::BeforeRoll;
+    double sum = 0;
+    int moves = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            CompactGame thrown = game;
+            thrown.Roll(a, b);
+            CoachThrow& t = view.throws[std::size_t((a - 1) * 6 + b - 1)];
+            t.noMove = !hint::IsChoice(thrown.phase);
+            if (!t.noMove) {
+                SpotId best = 0;
+                for (const SpotId spot : thrown.Choices()) best = std::max(best, spot);
+                t.expected = 5000.0 + best * 100;
+                sum += t.expected;
+                ++moves;
+            }
+        }
+    view.expected = moves ? sum / moves : game.score;
+    view.noMoveChance = (36 - moves) / 36.0;
+    return view;
+}
+
+QAction* Menu(DiceWindow* window, const char* name) { return window->findChild<QAction*>(name); }
+
+int CoachWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<CoachWindow*>(w) && w->isVisible();
+    return n;
+}
+
+class CoachSessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallDesignFonts(); }
+    void SetUp() override {
+        app_ = std::make_unique<App>(&seams_);
+        app_->SetCoachAnalyser(QuickCoach);
+        app_->Start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main()));
+    }
+    void TearDown() override {
+        app_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DiceWindow* Main() const { return app_->mainWindow(); }
+    CoachSession* Coach() const { return app_->coach(); }
+    void TurnCoach() { Menu(Main(), "mnuGameCoach")->trigger(); }
+    // Waits for the coach to show the latest position.
+    void Settle(CoachView::Stage stage) {
+        ASSERT_NE(Coach(), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Coach()->View().stage == stage && !Coach()->Busy(), 5000);
+    }
+    void Roll(int d1, int d2) {
+        seams_.Force(d1, d2);
+        Main()->Roll();
+    }
+
+    ForcedSeams seams_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(CoachSessionTest, TheGameMenuHasCoachOnKeyCAndTheWarningBothOffAtTheStart) {
+    QAction* coach = Menu(Main(), "mnuGameCoach");
+    QAction* warn = Menu(Main(), "mnuGameWarn");
+    ASSERT_NE(coach, nullptr);
+    ASSERT_NE(warn, nullptr);
+    EXPECT_EQ(coach->text(), "&Coach");
+    EXPECT_EQ(coach->shortcut(), QKeySequence(Qt::Key_C));
+    EXPECT_TRUE(coach->isCheckable());
+    EXPECT_FALSE(coach->isChecked());
+    EXPECT_EQ(warn->text(), "&Warn before costly moves");
+    EXPECT_TRUE(warn->isCheckable());
+    EXPECT_FALSE(warn->isChecked());
+    EXPECT_EQ(Coach(), nullptr);
+    EXPECT_EQ(CoachWindows(), 0);
+    // The key turns it on and off.
+    Main()->activateWindow();
+    QApplication::setActiveWindow(Main());
+    auto* board = Main()->findChild<BoardCanvas*>("board");
+    EXPECT_FALSE(board->coachMarks());
+    QTest::keyClick(Main(), Qt::Key_C);
+    EXPECT_TRUE(coach->isChecked());
+    EXPECT_TRUE(board->coachMarks());
+    ASSERT_NE(Coach(), nullptr);
+    EXPECT_EQ(CoachWindows(), 1);
+    QTest::keyClick(Main(), Qt::Key_C);
+    EXPECT_FALSE(coach->isChecked());
+    EXPECT_FALSE(board->coachMarks());
+    EXPECT_EQ(Coach(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CoachWindows(), 0);
+}
+
+TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    CoachWindow* window = Coach()->window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->screen(), Main()->screen());
+    EXPECT_TRUE(Main()->screen()->availableGeometry().contains(QRect(window->pos(), window->size())));
+    EXPECT_EQ(Coach()->View().course.size(), 1u);
+
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    const CoachView atStart = Coach()->View();
+    ASSERT_EQ(atStart.choices.size(), 2u);
+    EXPECT_EQ(atStart.choices[0].spot, Board::Get().FindSpot("Top5"));  // the higher spot is the quick coach's best
+    EXPECT_EQ(window->view().choices.size(), 2u);
+
+    // A refused click: the beep as before, and its reason in the Coach window.
+    const int beeps = seams_.beeps;
+    const SpotId top1 = Board::Get().FindSpot("Top1");
+    Main()->ClickSpot(top1);
+    EXPECT_EQ(seams_.beeps, beeps + 1);
+    auto* note = window->findChild<QLabel*>("lblCoachNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), RefusalSaid(Main()->record().events.back().outcome, nullptr));
+    EXPECT_FALSE(note->text().isEmpty());
+
+    Main()->ClickSpot(Board::Get().FindSpot("Top3"));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->View().course.size(), 2u);
+    EXPECT_FALSE(note->isVisible()) << "the reason outlived the next action";
+
+    // Restart: a new main window, the coach still on, the same Coach window on the new game.
+    DiceWindow* old = Main();
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Main(), old);
+    EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked());
+    EXPECT_TRUE(Main()->findChild<BoardCanvas*>("board")->coachMarks());
+    ASSERT_NE(Coach(), nullptr);
+    EXPECT_EQ(Coach()->following(), Main());
+    EXPECT_EQ(Coach()->window(), window);
+    EXPECT_EQ(CoachWindows(), 1);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->View().course.size(), 1u) << "the old game's course stayed";
+}
+
+TEST_F(CoachSessionTest, ClosingTheCoachWindowTurnsTheCoachOff) {
+    TurnCoach();
+    ASSERT_NE(Coach(), nullptr);
+    Coach()->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_COMPARE(Coach(), nullptr);
+    EXPECT_FALSE(Menu(Main(), "mnuGameCoach")->isChecked());
+    EXPECT_EQ(CoachWindows(), 0);
+}
+
+// A whole game by the quick coach's worst choices: at "Game over" the review lists
+// every decision with more than one choice, largest cost first, and adds them up.
+TEST_F(CoachSessionTest, AtGameOverTheReviewAddsUpTheGame) {
+    TurnCoach();
+    std::mt19937 random(5);
+    double cost = 0;
+    int decisions = 0;
+    while (!Main()->game().IsOver()) {
+        ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                              : CoachView::Stage::Choice));
+        if (Main()->game().state().cmdRollEnabled) {
+            Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+            continue;
+        }
+        const CoachView view = Coach()->View();
+        const CoachChoice& worst = view.choices.back();
+        if (view.choices.size() > 1) cost += worst.cost, ++decisions;
+        Main()->ClickSpot(worst.spot);
+    }
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview review = Coach()->View().review;
+    EXPECT_EQ(int(review.decisions.size()), decisions);
+    EXPECT_DOUBLE_EQ(review.cost, cost);
+    EXPECT_EQ(review.final, Main()->game().state().intScore);
+    EXPECT_GT(review.start, 5000);
+    auto* list = Coach()->window()->findChild<QListWidget*>("lstReview");
+    ASSERT_EQ(list->count(), decisions);
+    EXPECT_TRUE(list->isVisible());
+    // Nothing runs once the game is reviewed.
+    EXPECT_FALSE(Coach()->Busy());
+}
+
+// Game, Warn before costly moves: a choice that costs 300 or more is held and said,
+// the same click again makes it, anything else lets it go.
+TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
+    Menu(Main(), "mnuGameWarn")->trigger();
+    EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked());
+    ASSERT_NE(Coach(), nullptr) << "the warning needs the coach's values";
+    EXPECT_EQ(CoachWindows(), 0) << "the Coach window opened with the warning alone";
+    const SpotId top1 = Board::Get().FindSpot("Top1"), top6 = Board::Get().FindSpot("Top6");
+    Roll(1, 6);  // Top1 costs 500 against Top6
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QSignalSpy warned(Main(), &DiceWindow::warned);
+    const GameState before = Main()->game().state();
+    Main()->ClickSpot(top1);
+    EXPECT_TRUE(Main()->game().state() == before) << "the costly move was made";
+    EXPECT_EQ(Main()->heldMove(), top1);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_EQ(warned[0][0].toString(),
+              "Start circle 1 is expected to cost 500 against the best, Start circle 6. Choose it again to make the move.");
+    // Anything else lets it go: here an arrow key, refused while no ball is on the board.
+    QTest::keyClick(Main(), Qt::Key_Down);
+    EXPECT_EQ(Main()->heldMove(), kNoSpot);
+    ASSERT_EQ(warned.size(), 2);
+    EXPECT_EQ(warned[1][0].toString(), "");
+    // Held again, and chosen again: the move is made.
+    Main()->ClickSpot(top1);
+    EXPECT_EQ(Main()->heldMove(), top1);
+    Main()->ClickSpot(top1);
+    EXPECT_EQ(Main()->game().state().strPosition, "Top1");
+    EXPECT_EQ(Main()->heldMove(), kNoSpot);
+
+    // With the coach on, the Coach window shows the warning; a cheap choice goes at once.
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked()) << "the warning did not stay on";
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    Roll(1, 6);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    Main()->ClickSpot(top1);
+    auto* note = Coach()->window()->findChild<QLabel*>("lblCoachNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("Start circle 1 is expected to cost 500")) << note->text().toStdString();
+    Main()->ClickSpot(top6);  // the best: no warning, and the held one let go
+    EXPECT_EQ(Main()->game().state().strPosition, "Top6");
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->lastSaid(), "");
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QTRY_COMPARE(Coach()->lastSaid(), "Best: Start circle 5, expected 5400; Start circle 3 costs 200");
+}
+
+} // namespace
+} // namespace marvolt::test

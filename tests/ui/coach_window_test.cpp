@@ -1,0 +1,301 @@
+// The Coach window: what it shows of a view at a choice, before a roll and at the
+// review, its graph, its small board, and where it opens.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <set>
+
+#include "game/forced_seams.h"
+#include "game/game.h"
+#include "ui/coach_window.h"
+#include "ui/course_graph.h"
+#include "ui/fonts.h"
+#include "ui/hint_marks.h"
+#include "ui/layout.h"
+#include "ui/review_board.h"
+#include "ui/spoken.h"
+#include "ui/throw_map.h"
+
+namespace marvolt::test {
+namespace {
+
+SpotId Spot(const char* name) { return Board::Get().FindSpot(name); }
+
+class CoachWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallDesignFonts(); }
+    void SetUp() override {
+        window_ = new CoachWindow;
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    void TearDown() override { delete window_; }
+    template <class T>
+    T* Child(const char* name) const {
+        return window_->findChild<T*>(name);
+    }
+    QString Headline() const { return Child<QLabel>("lblCoachHeadline")->text(); }
+
+    CoachWindow* window_ = nullptr;
+};
+
+TEST_F(CoachWindowTest, AtAChoiceRanksTheChoicesWithTheirWayKeyValueAndCost) {
+    // The ball on Dot23: Dot28 is south-east of it, Dot27 south, Dot19 north.
+    CoachView view;
+    view.stage = CoachView::Stage::Choice;
+    view.position = Spot("Dot23");
+    view.choices = {{Spot("Dot28"), 7130, 0, true}, {Spot("Dot27"), 7090, 40, true}, {Spot("Dot19"), 6480, 650, false}};
+    window_->ShowView(view);
+    auto* list = Child<QTreeWidget>("lstChoices");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto row = [&](int i) {
+        QStringList texts;
+        for (int c = 0; c < 5; ++c) texts << list->topLevelItem(i)->text(c);
+        return texts.join('|');
+    };
+    EXPECT_EQ(row(0), "Dot 28|south-east|Page Down|7130|the best") << row(0).toStdString();
+    EXPECT_EQ(row(1), "Dot 27|south|Down|7090|as good as the best");
+    EXPECT_EQ(row(2), "Dot 19|north|Up|6480|650");
+    EXPECT_EQ(Headline(), "Best: Dot 28, expected 7130; Dot 27, as good as the best; Dot 19 costs 650");
+    EXPECT_EQ(window_->Headline(), Headline());
+}
+
+TEST_F(CoachWindowTest, AStartChoiceNamesTheCircleByItsNumberKey) {
+    CoachView view;
+    view.stage = CoachView::Stage::Choice;
+    view.choices = {{Spot("Top5"), 7700, 0, true}, {Spot("Top3"), 7350, 350, false}};
+    window_->ShowView(view);
+    auto* list = Child<QTreeWidget>("lstChoices");
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "start");
+    EXPECT_EQ(list->topLevelItem(1)->text(2), "3");
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "5");
+}
+
+class ThrowsTest : public CoachWindowTest {
+protected:
+    void SetUp() override {
+        CoachWindowTest::SetUp();
+        view_.stage = CoachView::Stage::BeforeRoll;
+        view_.expected = 6540;
+        // Throws worth more the higher die 1 shows; 2 and 2 and 5 and 5 offer nothing.
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) view_.throws[std::size_t((a - 1) * 6 + b - 1)] = {false, 6000.0 + a * 200 + b};
+        view_.throws[1 * 6 + 1].noMove = view_.throws[4 * 6 + 4].noMove = true;
+        view_.noMoveChance = 2.0 / 36;
+        window_->ShowView(view_);
+        map_ = Child<ThrowMap>("tblThrows");
+        ASSERT_NE(map_, nullptr);
+    }
+    CoachView view_;
+    ThrowMap* map_ = nullptr;
+};
+
+TEST_F(ThrowsTest, TheMapHasDieOneAcrossDieTwoDownColouredByValue) {
+    ASSERT_TRUE(map_->isVisible());
+    EXPECT_EQ(Headline(), "Expected final score from here: 6540");
+    ASSERT_EQ(map_->rowCount(), 6);
+    ASSERT_EQ(map_->columnCount(), 6);
+    // Column = die 1, row = die 2.
+    EXPECT_EQ(map_->item(0, 5)->text(), FormatScore(6000 + 6 * 200 + 1));
+    EXPECT_EQ(map_->item(5, 0)->text(), FormatScore(6000 + 1 * 200 + 6));
+    EXPECT_EQ(map_->low(), 6000 + 200 + 1);
+    EXPECT_EQ(map_->high(), 6000 + 1200 + 6);
+    // Red at the low end, green at the high end, yellow between.
+    const QColor low = map_->item(0, 0)->background().color(), high = map_->item(5, 5)->background().color();
+    EXPECT_GT(low.red(), low.green() + 60);
+    EXPECT_GT(high.green(), high.red() + 40);
+    const QColor middle = map_->ColourOf((map_->low() + map_->high()) / 2);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_GT(middle.green(), 200);
+    // The throws that offer no move: grey and marked, and the chance written out.
+    for (const auto& [row, column] : {std::pair{1, 1}, std::pair{4, 4}}) {
+        EXPECT_EQ(map_->item(row, column)->text(), "none");
+        EXPECT_EQ(map_->item(row, column)->background().color(), ThrowMap::NoMoveColour());
+    }
+    EXPECT_EQ(Child<QLabel>("lblNoMoveChance")->text(), "Chance of no move: 6 %");
+    // The painted map shows the colours.
+    const QImage shot = map_->viewport()->grab().toImage();
+    const QRect cell = map_->visualItemRect(map_->item(5, 5));
+    EXPECT_EQ(shot.pixelColor(cell.left() + 2, cell.top() + 2), high);
+}
+
+TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(map_);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Throws: die 1 across, die 2 down");
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 6);
+    EXPECT_EQ(cells->columnCount(), 6);
+    QAccessibleInterface* cell = cells->cellAt(3, 2);  // die 2 shows 4, die 1 shows 3
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "3 and 4: expected " + FormatScore(6000 + 600 + 4));
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    const QList<QAccessibleInterface*> across = place->columnHeaderCells(), down = place->rowHeaderCells();
+    ASSERT_EQ(across.size(), 1);
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(across[0]->text(QAccessible::Name), "Die 1: 3");
+    EXPECT_EQ(down[0]->text(QAccessible::Name), "Die 2: 4");
+    // Qt hands out header cells that it keeps nowhere: they are the caller's to delete.
+    for (QAccessibleInterface* header : across + down) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "2 and 2: no move");
+}
+
+TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
+    CoachView view;
+    view.course = {{7600, 0}, {7400, 0}, {7900, 1200}, {6800, 2400}};
+    window_->ShowView(view);
+    auto* graph = Child<CourseGraph>("graCourse");
+    ASSERT_TRUE(graph->isVisible());
+    // Higher scores higher up, rolls left to right; the score's steps below the line.
+    EXPECT_LT(graph->ExpectedAt(2).y(), graph->ExpectedAt(1).y());
+    EXPECT_GT(graph->ExpectedAt(3).y(), graph->ExpectedAt(0).y());
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(graph->ExpectedAt(i).x(), graph->ExpectedAt(i - 1).x());
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(graph->ScoreAt(i).y(), graph->ExpectedAt(i).y());
+    const QImage shot = graph->grab().toImage();
+    // The colour's own channel stands out, antialiased or not, within a pixel of the point.
+    const auto near = [&](QPointF at, const QColor& colour) {
+        const auto lead = [&](const QColor& c) {
+            return colour.blue() > colour.green() ? c.blue() - std::max(c.red(), c.green())
+                                                  : c.green() - std::max(c.red(), c.blue());
+        };
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (lead(shot.pixelColor(int(at.x()) + dx, int(at.y()) + dy)) > 40) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(near(graph->ExpectedAt(i), CourseGraph::ExpectedColour())) << i;
+    // Each step runs level from the score before to the roll's point, then up.
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_TRUE(near({graph->ScoreAt(i).x() - 4, graph->ScoreAt(i - 1).y()}, CourseGraph::ScoreColour())) << i;
+        EXPECT_FALSE(near({graph->ScoreAt(i).x() - 4, graph->ScoreAt(i).y()}, CourseGraph::ScoreColour()) &&
+                     graph->ScoreAt(i).y() != graph->ScoreAt(i - 1).y())
+            << i;
+    }
+    EXPECT_EQ(graph->accessibleDescription(), "4 rolls: expected 7600 at first, 6800 now; score so far 2400");
+}
+
+TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOnABoard) {
+    // Real positions: the yellow ball at its start, and on Top3 after a roll of 4 and 4,
+    // which offers 100TL3 (south) and Dot0 (south-east).
+    ForcedSeams seams;
+    Game game(seams);
+    game.RollDiceWithFaces(3, 5);
+    const GameState atStart = game.state();
+    game.ClickTarget(Spot("Top3"));
+    game.RollDiceWithFaces(4, 4);
+    const GameState atMove = game.state();
+    CoachView view;
+    view.stage = CoachView::Stage::Review;
+    view.review.start = 7650;
+    view.review.final = 6100;
+    view.review.luck = -900;
+    view.review.cost = 640;
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
+    window_->ShowView(view);
+    EXPECT_EQ(Headline(),
+              "Game over. Expected at the start 7650, final score 6100; the dice took 900; the choices cost 640.");
+    auto* list = Child<QListWidget>("lstReview");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << list->item(0)->text().toStdString();
+    EXPECT_EQ(list->item(1)->text(), "Roll 1: Start circle 3, as good as the best");
+    EXPECT_EQ(list->item(2)->text(), "Roll 3: Dot 0, the best");
+    EXPECT_EQ(list->currentRow(), 0);
+
+    // The first decision's position: the board's own painting, halved, with the choice
+    // made and the best one ringed in their colours.
+    auto* board = Child<ReviewBoard>("picReviewBoard");
+    const auto ringed = [&](SpotId spot, const QColor& colour) {
+        const QPointF c = ReviewBoard::CentreOf(spot);
+        int hits = 0;
+        for (int dy = -9; dy <= 9; ++dy)
+            for (int dx = -9; dx <= 9; ++dx) {
+                const QColor p = board->picture().pixelColor(int(c.x()) + dx, int(c.y()) + dy);
+                hits += std::abs(p.red() - colour.red()) < 40 && std::abs(p.green() - colour.green()) < 40 &&
+                        std::abs(p.blue() - colour.blue()) < 40;
+            }
+        return hits;
+    };
+    EXPECT_GT(ringed(Spot("Dot0"), ReviewBoard::BestColour()), 5);
+    EXPECT_GT(ringed(Spot("100TL3"), ReviewBoard::MadeColour()), 5);
+    // The yellow start circle, in the middle of its circle.
+    const QColor top3 = board->picture().pixelColor(ReviewBoard::CentreOf(Spot("Top3")).toPoint());
+    EXPECT_GT(top3.red(), 200);
+    EXPECT_GT(top3.green(), 200);
+    EXPECT_LT(top3.blue(), 80);
+    EXPECT_EQ(board->accessibleName(), "The board: 100 section top left, spot 3 was chosen, Dot 0 was best");
+
+    // Choosing another decision shows its position: the ball not yet placed.
+    list->setCurrentRow(1);
+    const QColor before = board->picture().pixelColor(ReviewBoard::CentreOf(Spot("Top3")).toPoint());
+    EXPECT_LT(before.blue() - before.red(), 10);  // light grey: a free top circle
+    EXPECT_EQ(before.red(), before.blue());
+    EXPECT_EQ(board->accessibleName(), "The board: Start circle 3 was chosen, Start circle 5 was best");
+}
+
+TEST_F(CoachWindowTest, ANoteShowsAboveTheRestUntilItIsCleared) {
+    auto* note = Child<QLabel>("lblCoachNote");
+    EXPECT_FALSE(note->isVisible());
+    window_->ShowNote("Dot 9 is not offered: the roll does not permit south-west.");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->accessibleName(), note->text());
+    window_->ShowNote({});
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(CoachWindowTest, OpensBesideTheMainWindowOnItsScreen) {
+    // A main window with room on either side of it for the Coach window.
+    QWidget main;
+    const QRect free = main.screen()->availableGeometry();
+    main.resize(free.width() - window_->width() - 40, 200);
+    struct Case {
+        QPoint at;
+        bool right;
+    };
+    for (const Case c : {Case{free.topLeft() + QPoint(10, 10), true},
+                         Case{QPoint(free.right() - main.width() - 10, free.top() + 40), false}}) {
+        main.move(c.at);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        window_->PlaceBeside(main);
+        const QRect coach = window_->frameGeometry(), beside = main.frameGeometry();
+        EXPECT_TRUE(free.contains(QRect(window_->pos(), window_->size())));
+        EXPECT_FALSE(coach.intersects(beside)) << c.right;
+        if (c.right) EXPECT_GT(coach.left(), beside.right());
+        else EXPECT_LT(coach.right(), beside.left());
+    }
+}
+
+TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
+    CoachView view;
+    view.stage = CoachView::Stage::Choice;
+    view.choices = {{Spot("Top5"), 7700, 0, true}};
+    window_->ShowView(view);
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+    std::set<QString> reached;
+    for (int i = 0; i < 12; ++i) {
+        if (QWidget* focus = QApplication::focusWidget()) reached.insert(focus->objectName());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, Qt::Key_Tab);
+    }
+    for (const char* name : {"lblCoachHeadline", "lstChoices", "graCourse"})
+        EXPECT_TRUE(reached.count(name)) << name;
+}
+
+} // namespace
+} // namespace marvolt::test

@@ -1,0 +1,272 @@
+#include "ui/coach_session.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+
+#include "hint/search.h"
+#include "ui/board_accessible.h"
+#include "ui/coach_window.h"
+#include "ui/dice_window.h"
+#include "ui/hint_marks.h"
+#include "ui/spoken.h"
+
+namespace marvolt {
+
+namespace {
+
+using hint::CompactGame;
+using hint::Phase;
+
+bool IsRoll(Phase p) { return p == Phase::YellowStartRoll || p == Phase::MoveRoll || p == Phase::BlueStartRoll; }
+
+// A choice's values, best first: its expected score and its cost against the best.
+std::optional<CoachView> RankedChoices(const CompactGame& game, const hint::Budget& budget,
+                                       const std::atomic<bool>& cancel) {
+    const std::optional<hint::Hint> hint = hint::Search(game, budget, &cancel);
+    if (!hint || hint->cancelled || !hint->atChoice) return std::nullopt;
+    CoachView view;
+    view.stage = CoachView::Stage::Choice;
+    view.position = game.position;
+    for (const hint::ChoiceValue& c : hint->choices) view.choices.push_back({c.spot, c.expected, 0, false});
+    std::stable_sort(view.choices.begin(), view.choices.end(),
+                     [](const CoachChoice& a, const CoachChoice& b) { return a.expected > b.expected; });
+    for (CoachChoice& c : view.choices) {
+        c.cost = view.choices.front().expected - c.expected;
+        c.asGood = c.cost <= 0;
+    }
+    return view;
+}
+
+} // namespace
+
+CoachSession::Analyser CoachSession::ShippedAnalyser() {
+    return [](const CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<CoachView> {
+        if (IsChoice(game.phase)) return RankedChoices(game, hint::ShippedBudget(4), cancel);
+        if (!IsRoll(game.phase)) return std::nullopt;
+        // Before a roll: each throw's best answer, and the mean over the 36 throws. A
+        // throw that offers nothing leaves the position as it is.
+        CoachView view;
+        view.stage = CoachView::Stage::BeforeRoll;
+        const hint::Budget perThrow{std::chrono::milliseconds(40), 8000, 4};
+        int noMoves = 0;
+        std::array<std::optional<double>, 36> values;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a; b <= 6; ++b) {
+                CompactGame thrown = game;
+                thrown.Roll(a, b);
+                std::optional<double> value;
+                if (IsChoice(thrown.phase)) {
+                    const std::optional<CoachView> answer = RankedChoices(thrown, perThrow, cancel);
+                    if (!answer) return std::nullopt;
+                    value = answer->choices.front().expected;
+                }
+                values[std::size_t((a - 1) * 6 + b - 1)] = values[std::size_t((b - 1) * 6 + a - 1)] = value;
+            }
+        double sum = 0;
+        for (const std::optional<double>& v : values) {
+            if (v) sum += *v;
+            else ++noMoves;
+        }
+        // The no-move throws are worth the position itself: v = (sum + n·v) / 36.
+        view.expected = noMoves < 36 ? sum / (36 - noMoves) : game.score;
+        for (std::size_t i = 0; i < 36; ++i) view.throws[i] = {!values[i], values[i].value_or(view.expected)};
+        view.noMoveChance = noMoves / 36.0;
+        return view;
+    };
+}
+
+CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {}
+
+CoachSession::~CoachSession() {
+    closing_ = true;
+    ++generation_;
+    if (cancel_) cancel_->store(true);
+    if (worker_.joinable()) worker_.join();
+    delete window_.data();
+}
+
+void CoachSession::SetWindowShown(bool shown) {
+    windowShown_ = shown;
+    if (!shown) {
+        closing_ = true;
+        delete window_.data();
+        closing_ = false;
+    }
+    ShowWindow();
+}
+
+void CoachSession::ShowWindow() {
+    if (!windowShown_ || !main_) return;
+    if (!window_) {
+        window_ = new CoachWindow;
+        connect(window_, &QObject::destroyed, this, [this] {
+            if (!closing_) Q_EMIT windowClosed();
+        });
+        Refresh();
+    }
+    if (!window_->isVisible()) {
+        window_->PlaceBeside(*main_);
+        window_->show();
+    }
+}
+
+void CoachSession::Follow(DiceWindow* main) {
+    for (const QMetaObject::Connection& c : connections_) disconnect(c);
+    connections_.clear();
+    ++generation_;
+    if (cancel_) cancel_->store(true);
+    running_.reset();
+    positions_.clear();
+    lastSaid_.clear();
+    main_ = main;
+    if (main_) {
+        connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
+        connections_.push_back(connect(main_, &DiceWindow::chose, this, &CoachSession::Chose));
+        const auto note = [this](const QString& text) {
+            if (window_) window_->ShowNote(text);
+        };
+        connections_.push_back(connect(main_, &DiceWindow::refused, this, note));
+        connections_.push_back(connect(main_, &DiceWindow::warned, this, note));
+        if (window_) window_->ShowNote({});
+        ShowWindow();
+        Observe();
+    } else {
+        // No game to follow until the next main window opens.
+        if (window_) window_->hide();
+        Refresh();
+    }
+}
+
+std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
+    if (!main_ || positions_.empty()) return std::nullopt;
+    const Position& latest = positions_.back();
+    if (!latest.analysis || latest.analysis->stage != CoachView::Stage::Choice ||
+        !(latest.compact == CompactGame::From(main_->game().state())))
+        return std::nullopt;
+    const std::vector<CoachChoice>& choices = latest.analysis->choices;
+    const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
+    if (choice == choices.end() || choice->cost < kCostlyMove) return std::nullopt;
+    return QCoreApplication::translate("frmCoach", "%1 is expected to cost %2 against the best, %3. Choose it again to make the move.")
+        .arg(SpotName(spot), FormatScore(choice->cost), SpotName(choices.front().spot));
+}
+
+void CoachSession::Chose(SpotId spot) {
+    if (!positions_.empty()) positions_.back().chosen = spot;
+}
+
+void CoachSession::Observe() {
+    if (!main_ || main_->rolling()) return;
+    const CompactGame compact = CompactGame::From(main_->game().state());
+    if (positions_.empty() || !(positions_.back().compact == compact)) {
+        positions_.push_back({main_->game().state(), compact, std::nullopt, kNoSpot});
+        if (window_) window_->ShowNote({});
+        // The player moved on: the latest position goes first.
+        if (running_ && *running_ + 1 != positions_.size()) {
+            ++generation_;
+            if (cancel_) cancel_->store(true);
+            running_.reset();
+        }
+    }
+    StartNext();
+    Refresh();
+}
+
+std::optional<std::size_t> CoachSession::NextToAnalyse() const {
+    for (std::size_t i = positions_.size(); i-- > 0;)
+        if (!positions_[i].analysis && positions_[i].compact.phase != Phase::Over) return i;
+    return std::nullopt;
+}
+
+void CoachSession::StartNext() {
+    if (running_) return;
+    const std::optional<std::size_t> next = NextToAnalyse();
+    if (!next) return;
+    // A cancelled search returns within a few dozen rollouts, so this wait is short.
+    if (worker_.joinable()) worker_.join();
+    running_ = next;
+    const unsigned generation = ++generation_;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    busy_->store(true);
+    worker_ = std::jthread([this, index = *next, compact = positions_[*next].compact, generation,
+                            analyser = analyser_, cancel = cancel_, busy = busy_] {
+        std::optional<CoachView> view = analyser(compact, *cancel);
+        if (cancel->load()) view.reset();
+        // Queued to the window's thread; dropped there when the game moved on to
+        // another game, and by Qt when the session is gone.
+        QMetaObject::invokeMethod(
+            this, [this, index, generation, view = std::move(view)] { Arrived(index, generation, view); },
+            Qt::QueuedConnection);
+        busy->store(false);
+    });
+}
+
+void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional<CoachView> view) {
+    if (generation != generation_) return;
+    running_.reset();
+    if (index < positions_.size() && view) positions_[index].analysis = std::move(view);
+    StartNext();
+    Refresh();
+    // The ranking of the choices a roll offers is said as soon as it is known.
+    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
+        positions_[index].analysis->stage == CoachView::Stage::Choice) {
+        lastSaid_ = window_->Headline();
+        Announce(main_, lastSaid_);
+    }
+    Q_EMIT analysed();
+}
+
+CoachReview CoachSession::Review() const {
+    CoachReview review;
+    bool started = false;
+    int roll = 0;
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        const Position& p = positions_[i];
+        if (!p.analysis) continue;
+        if (p.analysis->stage == CoachView::Stage::BeforeRoll) {
+            ++roll;
+            if (!started) review.start = p.analysis->expected, started = true;
+            // The roll's luck: the best answer's value against the value before it; a
+            // roll that offered nothing changes nothing.
+            if (i + 1 < positions_.size() && positions_[i + 1].analysis &&
+                positions_[i + 1].analysis->stage == CoachView::Stage::Choice)
+                review.luck += positions_[i + 1].analysis->choices.front().expected - p.analysis->expected;
+        } else if (p.analysis->stage == CoachView::Stage::Choice && p.analysis->choices.size() > 1 &&
+                   p.chosen != kNoSpot) {
+            const auto made = std::find_if(p.analysis->choices.begin(), p.analysis->choices.end(),
+                                           [&](const CoachChoice& c) { return c.spot == p.chosen; });
+            if (made == p.analysis->choices.end()) continue;
+            review.decisions.push_back({p.state, p.chosen, p.analysis->choices.front().spot, made->cost, made->asGood, roll});
+            review.cost += made->cost;
+        }
+    }
+    if (!positions_.empty()) review.final = positions_.back().compact.score;
+    return review;
+}
+
+CoachView CoachSession::View() const {
+    CoachView view;
+    if (!positions_.empty()) {
+        const Position& latest = positions_.back();
+        if (latest.compact.phase == Phase::Over) {
+            // The review, once every position of the game is analysed.
+            if (!NextToAnalyse()) {
+                view.stage = CoachView::Stage::Review;
+                view.review = Review();
+            }
+        } else if (latest.analysis) {
+            view = *latest.analysis;
+        }
+    }
+    for (const Position& p : positions_)
+        if (p.analysis && p.analysis->stage == CoachView::Stage::BeforeRoll)
+            view.course.push_back({p.analysis->expected, p.compact.score});
+    return view;
+}
+
+void CoachSession::Refresh() {
+    if (window_) window_->ShowView(View());
+}
+
+} // namespace marvolt
