@@ -17,7 +17,6 @@
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/language.h"
-#include "ui/score_window.h"
 
 namespace {
 
@@ -61,8 +60,8 @@ const Step kScript[] = {
 
 // One of the small windows by the name given for it; null for any other name.
 QWidget* SmallWindow(const QString& name) {
-    if (name == QLatin1String("howto")) return new marvolt::HelpWindow;
-    if (name == QLatin1String("scoring")) return new marvolt::ScoreWindow;
+    if (name == QLatin1String("howto")) return new marvolt::HelpWindow(marvolt::HelpTopic::HowToPlay);
+    if (name == QLatin1String("scoring")) return new marvolt::HelpWindow(marvolt::HelpTopic::Scoring);
     if (name == QLatin1String("about")) return new marvolt::AboutWindow;
     if (name == QLatin1String("closing")) return new marvolt::ExitWindow;
     return nullptr;

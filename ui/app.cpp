@@ -7,7 +7,6 @@
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
-#include "ui/score_window.h"
 
 namespace marvolt {
 
@@ -40,7 +39,7 @@ void App::Start() { ShowMain(); }
 
 DiceWindow* App::mainWindow() const { return main_; }
 HelpWindow* App::howToPlayWindow() const { return help_; }
-ScoreWindow* App::scoringWindow() const { return score_; }
+HelpWindow* App::scoringWindow() const { return score_; }
 ExitWindow* App::closingWindow() const { return exit_; }
 
 void App::ShowMain() {
@@ -129,12 +128,12 @@ void App::ApplyCoach(DiceWindow& window) {
 }
 
 void App::ShowHowToPlay() {
-    if (!help_) help_ = new HelpWindow();
+    if (!help_) help_ = new HelpWindow(HelpTopic::HowToPlay);
     BringToFront(help_);
 }
 
 void App::ShowScoring() {
-    if (!score_) score_ = new ScoreWindow();
+    if (!score_) score_ = new HelpWindow(HelpTopic::Scoring);
     BringToFront(score_);
 }
 

@@ -25,7 +25,6 @@ namespace marvolt {
 class Seams;
 class DiceWindow;
 class HelpWindow;
-class ScoreWindow;
 class ExitWindow;
 class CoachSession;
 
@@ -41,7 +40,7 @@ public:
 
     DiceWindow* mainWindow() const;
     HelpWindow* howToPlayWindow() const;
-    ScoreWindow* scoringWindow() const;
+    HelpWindow* scoringWindow() const;
     ExitWindow* closingWindow() const;
     // The coach while Game, Coach is on (null when it is off).
     CoachSession* coach() const { return coach_.get(); }
@@ -68,7 +67,7 @@ private:
     Seams* world_;
     QPointer<DiceWindow> main_;
     QPointer<HelpWindow> help_;
-    QPointer<ScoreWindow> score_;
+    QPointer<HelpWindow> score_;
     QPointer<ExitWindow> exit_;
     bool aboutPending_ = false;  // About is open, or about to open
     // Game, Coach and its warning: off at the start, kept for the program's run.

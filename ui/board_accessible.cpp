@@ -12,10 +12,7 @@
 #include "game/board.h"
 #include "game/game.h"
 #include "ui/board_canvas.h"
-#include "ui/exit_window.h"
-#include "ui/help_window.h"
 #include "ui/layout.h"
-#include "ui/score_window.h"
 #include "ui/spoken.h"
 
 namespace marvolt {
@@ -35,6 +32,9 @@ const Game* GameOf(const QWidget* widget) {
     const BoardCanvas* canvas = CanvasOf(widget);
     return canvas ? &canvas->game() : nullptr;
 }
+
+// The property that ReadAsDialog sets.
+constexpr const char* kReadAsDialog = "marvoltReadAsDialog";
 
 // ---- Reporting changes ----
 
@@ -352,7 +352,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(BoardCanvas::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardCanvas*>(widget));
     // The help windows and the closing window are read out as dialogs when they open.
-    if (qobject_cast<HelpWindow*>(widget) || qobject_cast<ScoreWindow*>(widget) || qobject_cast<ExitWindow*>(widget))
+    if (widget->isWindow() && widget->property(kReadAsDialog).toBool())
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     // The dice are plain widgets that paint a face; their names tell them apart.
     if (className == QLatin1String("QWidget") && CanvasOf(widget)) {
@@ -365,6 +365,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 } // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(&Factory); }
+
+void ReadAsDialog(QWidget& window) { window.setProperty(kReadAsDialog, true); }
 
 void Announce(QWidget* window, const QString& text) {
     BoardCanvas* canvas = window ? window->findChild<BoardCanvas*>() : nullptr;

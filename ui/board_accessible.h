@@ -16,6 +16,11 @@ namespace marvolt {
 
 void InstallAccessibility();
 
+// Marks `window`, a top-level window of its own, to be read out as a dialog when it
+// opens, as a QDialog is. First thing in the window's constructor, before anyone can
+// ask for its interface.
+void ReadAsDialog(QWidget& window);
+
 // Sends NameChanged, DescriptionChanged and StateChanged events for the dice, the
 // compass and the spots of the board's window whose names, descriptions or offered
 // state changed since they were last reported, and a Focus event for the spot that

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "ui/board_accessible.h"
 #include "ui/keyboard_focus.h"
 #include "ui/window_parts.h"
 
@@ -36,6 +37,7 @@ constexpr WindowDesign kDesign = {
 
 ExitWindow::ExitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    ReadAsDialog(*this);
     BuildWindow(*this, kDesign);
     FillIn(*this, "Label1", QStringLiteral(MARVOLT_VERSION));
     WatchKeyboardFocus();  // its buttons show their focus to a player of the keyboard

@@ -1,15 +1,18 @@
 #pragma once
-// How to Play (frmHelpKX): the rules told to the player. Modeless and
-// independent of the game; Play, like the close box, only closes it.
+// How to Play (frmHelpKX), the rules, and Scoring (frmScoreKX), how points are
+// earned: two designs of one window, told to the player. Modeless and independent
+// of the game; Play, like the close box, only closes it.
 #include <QWidget>
 
 namespace marvolt {
+
+enum class HelpTopic { HowToPlay, Scoring };
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // A top-level window in its design state; it deletes itself when closed.
-    explicit HelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(HelpTopic topic, QWidget* parent = nullptr);
 };
 
 }  // namespace marvolt

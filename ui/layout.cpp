@@ -269,9 +269,6 @@ SpotId SpotAtPoint(QPointF px) {
 }
 
 std::span<const SectionOutline> SectionOutlines() { return kSectionOutlines; }
-const SectionOutline& SectionOutlineOf(Section section) {
-    return kSectionOutlines[static_cast<int>(section)];
-}
 
 const TwipsLine& PathLineEnds(int flat) { return kPathLineEnds[flat]; }
 

@@ -170,7 +170,6 @@ struct SectionOutline {
 };
 // The six sections in Section order.
 std::span<const SectionOutline> SectionOutlines();
-const SectionOutline& SectionOutlineOf(Section section);
 
 // ---- Right half: path lines ----
 

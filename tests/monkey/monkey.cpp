@@ -45,7 +45,6 @@
 #include "ui/help_window.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
-#include "ui/score_window.h"
 
 namespace marvolt::test {
 namespace {
@@ -421,8 +420,8 @@ private:
     void Check(const Snapshot& before) {
         if (!failure_.empty()) return;
         ExpectWindowsOnce<DiceWindow>("main window");
-        ExpectWindowsOnce<HelpWindow>("How to Play window");
-        ExpectWindowsOnce<ScoreWindow>("Scoring window");
+        ExpectWindowsOnce<HelpWindow>("How to Play window", [](const HelpWindow& w) { return w.objectName() == QLatin1String("frmHelpKX"); });
+        ExpectWindowsOnce<HelpWindow>("Scoring window", [](const HelpWindow& w) { return w.objectName() == QLatin1String("frmScoreKX"); });
         ExpectWindowsOnce<ExitWindow>("closing window");
         ExpectWindowsOnce<AboutWindow>("About window");
         if (!exited_) {
@@ -436,10 +435,11 @@ private:
         CheckGame(*window, window == before.window, before.state, seams_.Rolls() - before.rolls);
     }
 
+    // At most one window of type W (and of the kind `is` picks) is open.
     template <typename W>
-    void ExpectWindowsOnce(const char* what) {
+    void ExpectWindowsOnce(const char* what, bool (*is)(const W&) = [](const W&) { return true; }) {
         int open = 0;
-        for (W* w : Alive<W>()) open += w->isVisible();
+        for (W* w : Alive<W>()) open += w->isVisible() && is(*w);
         if (open > 1) Fail(std::to_string(open) + " of the " + what + " open");
     }
 

@@ -32,7 +32,6 @@
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
 #include "ui/layout.h"
-#include "ui/score_window.h"
 
 namespace marvolt::test {
 
@@ -595,8 +594,8 @@ TEST_F(Announcements, TheFocusMarkShowsOnlyForTheKeyboardAndNeverChangesTheLookO
 
 TEST(Dialogs, TheHelpAndClosingWindowsAreDialogsThatShowTheirText) {
     InstallAccessibility();
-    HelpWindow help;
-    ScoreWindow scoring;
+    HelpWindow help(HelpTopic::HowToPlay);
+    HelpWindow scoring(HelpTopic::Scoring);
     ExitWindow closing;
     AboutWindow about;
     for (QWidget* window : std::initializer_list<QWidget*>{&help, &scoring, &closing, &about}) {

@@ -240,7 +240,7 @@ TEST(LayoutSections, OutlinesEncloseTheirSpotsAndLabelsShowTheirValue) {
     ASSERT_EQ(SectionOutlines().size(), static_cast<size_t>(kSections));
     for (const SectionOutline& o : SectionOutlines()) {
         const SectionInfo& info = InfoOf(o.section);
-        EXPECT_EQ(&SectionOutlineOf(o.section), &o);
+        EXPECT_EQ(&o - SectionOutlines().data(), static_cast<int>(o.section)) << "not in Section order";
         EXPECT_EQ(o.label.caption, std::to_string(info.value)) << info.name;
         EXPECT_EQ(o.label.box.width, 375);
         EXPECT_EQ(o.label.box.height, 255);

@@ -29,7 +29,6 @@
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
 #include "ui/layout.h"
-#include "ui/score_window.h"
 
 namespace marvolt {
 namespace {
@@ -46,6 +45,13 @@ std::vector<W*> VisibleWindows() {
         if (auto* window = qobject_cast<W*>(w); window && window->isVisible()) found.push_back(window);
     }
     return found;
+}
+
+// How many help windows of the design named `name` are open.
+int VisibleHelp(const char* name) {
+    int open = 0;
+    for (const HelpWindow* window : VisibleWindows<HelpWindow>()) open += window->objectName() == QLatin1String(name);
+    return open;
 }
 
 QAction* Menu(DiceWindow* window, const char* name) {
@@ -277,7 +283,7 @@ TEST_P(LifecycleRouteTest, HelpWindowsStayOpen) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     ASSERT_NO_FATAL_FAILURE(OpenHelpWindows());
     QPointer<HelpWindow> help = app_.howToPlayWindow();
-    QPointer<ScoreWindow> score = app_.scoringWindow();
+    QPointer<HelpWindow> score = app_.scoringWindow();
     ASSERT_NO_FATAL_FAILURE(TakeRoute(Main()));
 
     ASSERT_FALSE(help.isNull());
@@ -286,8 +292,8 @@ TEST_P(LifecycleRouteTest, HelpWindowsStayOpen) {
     EXPECT_TRUE(score->isVisible());
     EXPECT_EQ(app_.howToPlayWindow(), help.data());
     EXPECT_EQ(app_.scoringWindow(), score.data());
-    EXPECT_EQ(VisibleWindows<HelpWindow>().size(), 1u);
-    EXPECT_EQ(VisibleWindows<ScoreWindow>().size(), 1u);
+    EXPECT_EQ(VisibleHelp("frmHelpKX"), 1);
+    EXPECT_EQ(VisibleHelp("frmScoreKX"), 1);
     ExpectLoadState(Main());
 }
 

@@ -33,7 +33,6 @@
 #include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
-#include "ui/score_window.h"
 #include "ui/spoken.h"
 
 // Texts as text in failures.
@@ -153,7 +152,7 @@ TEST_P(WindowsInLanguage, OffscreenMainWindowShowsTheTranslatedWelcome) {
 }
 
 const std::vector<std::function<QWidget*()>> kSmallWindows = {
-    [] { return new HelpWindow; }, [] { return new ScoreWindow; },
+    [] { return new HelpWindow(HelpTopic::HowToPlay); }, [] { return new HelpWindow(HelpTopic::Scoring); },
     [] { return new AboutWindow; }, [] { return new ExitWindow; }};
 
 // ---- Fitting ----

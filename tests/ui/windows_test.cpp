@@ -25,7 +25,6 @@
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/keyboard_focus.h"
-#include "ui/score_window.h"
 
 // Readable failures for the geometry checks.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -38,8 +37,8 @@ namespace marvolt {
 namespace {
 
 using Maker = std::function<QWidget*()>;
-const std::vector<Maker> kHelpWindows = {[] { return new HelpWindow; },
-                                         [] { return new ScoreWindow; }};
+const std::vector<Maker> kHelpWindows = {[] { return new HelpWindow(HelpTopic::HowToPlay); },
+                                         [] { return new HelpWindow(HelpTopic::Scoring); }};
 // The windows that show the wizard and a notice.
 const std::vector<Maker> kPictureWindows = {[] { return new AboutWindow; },
                                             [] { return new ExitWindow; }};
@@ -74,7 +73,7 @@ const QColor kNoticeCyan(192, 255, 255);
 
 const std::vector<WindowCase>& Windows() {
     static const std::vector<WindowCase> windows = {
-        {"HowToPlay", [] { return new HelpWindow; }, "frmHelpKX",
+        {"HowToPlay", [] { return new HelpWindow(HelpTopic::HowToPlay); }, "frmHelpKX",
          "Playing The Marvolt Wizard", QPoint(270, 115), QSize(340, 420), kHelpCyan, true, true,
          {
              {"Label1", Kind::Label, QRect(8, 8, 321, 65),
@@ -104,7 +103,7 @@ const std::vector<WindowCase>& Windows() {
              {"cmdPlay", Kind::Button, QRect(64, 352, 193, 33), "&Play The Marvolt Wizard!",
               {}},
          }},
-        {"Scoring", [] { return new ScoreWindow; }, "frmScoreKX", "Scoring",
+        {"Scoring", [] { return new HelpWindow(HelpTopic::Scoring); }, "frmScoreKX", "Scoring",
          QPoint(209, 103), QSize(446, 338), kScoreYellow, true, true,
          {
              {"Label1", Kind::Label, QRect(8, 8, 401, 41),
