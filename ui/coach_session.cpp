@@ -19,61 +19,32 @@ namespace {
 using hint::CompactGame;
 using hint::Phase;
 
-bool IsRoll(Phase p) { return p == Phase::YellowStartRoll || p == Phase::MoveRoll || p == Phase::BlueStartRoll; }
+} // namespace
 
-// A choice's values, best first: its expected score and its cost against the best.
-std::optional<CoachView> RankedChoices(const CompactGame& game, const hint::Budget& budget,
-                                       const std::atomic<bool>& cancel) {
-    const std::optional<hint::Hint> hint = hint::Search(game, budget, &cancel);
-    if (!hint || hint->cancelled || !hint->atChoice) return std::nullopt;
+CoachView CoachSession::ViewOf(const hint::Hint& hint, SpotId position) {
     CoachView view;
-    view.stage = CoachView::Stage::Choice;
-    view.position = game.position;
-    for (const hint::ChoiceValue& c : hint->choices) view.choices.push_back({c.spot, c.expected, 0, false});
-    std::stable_sort(view.choices.begin(), view.choices.end(),
-                     [](const CoachChoice& a, const CoachChoice& b) { return a.expected > b.expected; });
-    for (CoachChoice& c : view.choices) {
-        c.cost = view.choices.front().expected - c.expected;
-        c.asGood = c.cost <= 0;
+    if (hint.atChoice) {
+        view.stage = CoachView::Stage::Choice;
+        view.position = position;
+        for (const hint::ChoiceValue& c : hint.choices) view.choices.push_back({c.spot, c.expected, c.cost, c.withinNoise});
+        // The coach's pick first, then the rest by cost.
+        std::stable_sort(view.choices.begin(), view.choices.end(), [&](const CoachChoice& a, const CoachChoice& b) {
+            return (a.spot == hint.best) != (b.spot == hint.best) ? a.spot == hint.best : a.cost < b.cost;
+        });
+    } else {
+        view.stage = CoachView::Stage::BeforeRoll;
+        view.expected = hint.expected;
+        for (std::size_t i = 0; i < hint.throws.size(); ++i) view.throws[i] = {hint.throws[i].noMove, hint.throws[i].expected};
+        view.noMoveChance = hint.noMoveChance;
     }
     return view;
 }
 
-} // namespace
-
 CoachSession::Analyser CoachSession::ShippedAnalyser() {
     return [](const CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<CoachView> {
-        if (IsChoice(game.phase)) return RankedChoices(game, hint::ShippedBudget(4), cancel);
-        if (!IsRoll(game.phase)) return std::nullopt;
-        // Before a roll: each throw's best answer, and the mean over the 36 throws. A
-        // throw that offers nothing leaves the position as it is.
-        CoachView view;
-        view.stage = CoachView::Stage::BeforeRoll;
-        const hint::Budget perThrow{std::chrono::milliseconds(40), 8000, 4};
-        int noMoves = 0;
-        std::array<std::optional<double>, 36> values;
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a; b <= 6; ++b) {
-                CompactGame thrown = game;
-                thrown.Roll(a, b);
-                std::optional<double> value;
-                if (IsChoice(thrown.phase)) {
-                    const std::optional<CoachView> answer = RankedChoices(thrown, perThrow, cancel);
-                    if (!answer) return std::nullopt;
-                    value = answer->choices.front().expected;
-                }
-                values[std::size_t((a - 1) * 6 + b - 1)] = values[std::size_t((b - 1) * 6 + a - 1)] = value;
-            }
-        double sum = 0;
-        for (const std::optional<double>& v : values) {
-            if (v) sum += *v;
-            else ++noMoves;
-        }
-        // The no-move throws are worth the position itself: v = (sum + n·v) / 36.
-        view.expected = noMoves < 36 ? sum / (36 - noMoves) : game.score;
-        for (std::size_t i = 0; i < 36; ++i) view.throws[i] = {!values[i], values[i].value_or(view.expected)};
-        view.noMoveChance = noMoves / 36.0;
-        return view;
+        const std::optional<hint::Hint> hint = hint::Search(game, hint::ShippedBudget(4), &cancel);
+        if (!hint || hint->cancelled) return std::nullopt;
+        return ViewOf(*hint, game.position);
     };
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "hint/compact_game.h"
+#include "hint/search.h"
 #include "ui/coach_view.h"
 #include "ui/coach_window.h"
 
@@ -35,8 +36,10 @@ public:
     // best first) or a BeforeRoll view (throws and expected); nothing when `cancel`
     // was set meanwhile.
     using Analyser = std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
-    // The game's own: the hint's search, on at most four cores.
+    // The game's own: the coach's search, on at most four cores.
     static Analyser ShippedAnalyser();
+    // The coach's values of a position as the window shows them; `position` is the ball's spot.
+    static CoachView ViewOf(const hint::Hint& hint, SpotId position);
 
     explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
     ~CoachSession() override;  // closes the Coach window, cancels and joins the worker

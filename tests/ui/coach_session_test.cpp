@@ -277,5 +277,38 @@ TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {
     QTRY_COMPARE(Coach()->lastSaid(), "Best: Start circle 5, expected 5400; Start circle 3 costs 200");
 }
 
+
+// The coach's values as the window shows them: its pick first, the rest by cost, the
+// noise's verdict kept; before a roll the 36 throws and the chance of no move.
+TEST(CoachViewOf, RanksTheCoachsPickFirstAndKeepsTheThrows) {
+    hint::Hint atChoice;
+    atChoice.atChoice = true;
+    const SpotId a = Board::Get().FindSpot("Dot27"), b = Board::Get().FindSpot("Dot28"), c = Board::Get().FindSpot("Dot19");
+    atChoice.choices = {{a, 7000, 40, 30, true}, {b, 7040, 0, 0, true}, {c, 6500, 540, 60, false}};
+    atChoice.best = b;
+    const CoachView view = CoachSession::ViewOf(atChoice, Board::Get().FindSpot("Dot23"));
+    ASSERT_EQ(view.stage, CoachView::Stage::Choice);
+    ASSERT_EQ(view.choices.size(), 3u);
+    EXPECT_EQ(view.choices[0].spot, b);
+    EXPECT_EQ(view.choices[1].spot, a);
+    EXPECT_TRUE(view.choices[1].asGood);
+    EXPECT_EQ(view.choices[2].spot, c);
+    EXPECT_EQ(view.choices[2].cost, 540);
+    EXPECT_FALSE(view.choices[2].asGood);
+    EXPECT_EQ(view.position, Board::Get().FindSpot("Dot23"));
+
+    hint::Hint beforeRoll;
+    beforeRoll.expected = 6100;
+    for (int i = 0; i < 36; ++i) beforeRoll.throws[std::size_t(i)] = {i / 6 + 1, i % 6 + 1, i == 7, kNoSpot, 6000.0 + i};
+    beforeRoll.noMoveChance = 1.0 / 36;
+    const CoachView roll = CoachSession::ViewOf(beforeRoll, kNoSpot);
+    ASSERT_EQ(roll.stage, CoachView::Stage::BeforeRoll);
+    EXPECT_EQ(roll.expected, 6100);
+    EXPECT_TRUE(roll.throws[7].noMove);
+    EXPECT_FALSE(roll.throws[8].noMove);
+    EXPECT_EQ(roll.throws[35].expected, 6035);
+    EXPECT_DOUBLE_EQ(roll.noMoveChance, 1.0 / 36);
+}
+
 } // namespace
 } // namespace marvolt::test
