@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "hint/compact_game.h"
 
 namespace {
 
@@ -104,6 +105,29 @@ void FrameFreeGames(benchmark::State& state) {
     });
 }
 BENCHMARK(FrameFreeGames);
+
+// Random games on the hint's compact copy of the rules, as its rollouts play them.
+void CompactGames(benchmark::State& state) {
+    Generator generator(20240611);
+    std::int64_t score = 0;
+    for (auto _ : state) {
+        hint::CompactGame game;
+        while (game.phase != hint::Phase::Over) {
+            if (hint::IsChoice(game.phase)) {
+                const hint::ChoiceList choices = game.Choices();
+                game.Choose(choices.spot[generator.Below(choices.count)]);
+            } else {
+                const int die1 = 1 + generator.Below(6);
+                game.Roll(die1, 1 + generator.Below(6));
+            }
+        }
+        score += game.score;
+        benchmark::DoNotOptimize(score);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["mean_score"] = benchmark::Counter(static_cast<double>(score) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(CompactGames);
 
 // A state from the middle of a game: both balls' paths on the board, texts in the message lines.
 GameState MidGameState() {

@@ -5,7 +5,7 @@ namespace marvolt {
 
 void Game::YellowBallDone() {
     SetPosition(kNoSpot);  // "BlueBall"
-    intYellowBonus = static_cast<std::int16_t>(intYellowSections * 100);
+    intYellowBonus = static_cast<std::int16_t>(intYellowSections * kBallBonusPerSection);
     intScore = static_cast<std::int16_t>(intScore + intYellowBonus);
     outcome_.ballBonus = intYellowBonus;
     outcome_.points = static_cast<std::int16_t>(outcome_.points + intYellowBonus);
@@ -47,7 +47,7 @@ const char* RatingText(Rating rating) {
 
 void Game::GameOver() {
     cmdRollEnabled = false;
-    intBlueBonus = static_cast<std::int16_t>(intBlueSections * 100);
+    intBlueBonus = static_cast<std::int16_t>(intBlueSections * kBallBonusPerSection);
     intScore = static_cast<std::int16_t>(intScore + intBlueBonus);
     outcome_.ballBonus = intBlueBonus;
     outcome_.points = static_cast<std::int16_t>(outcome_.points + intBlueBonus);

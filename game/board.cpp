@@ -1,10 +1,10 @@
+// The board built from its grid of names: each spot's kind, number and section,
+// and every link with its direction and path line, all at compile time.
 #include "board.h"
 
 #include <algorithm>
 #include <charconv>
 #include <utility>
-
-#include "neighbours.h"
 
 namespace marvolt {
 
@@ -43,11 +43,11 @@ bool ParseNumber(std::string_view digits, int& out) {
 
 // The path line of the link between two touching cells, the upper (or left) one first.
 constexpr int PathLineBetween(int r1, int c1, int r2, int c2) {
-    if (r1 == r2) return FlatLine({LineArray::Across, 5 * (r1 - 1) + std::min(c1, c2)});
+    if (r1 == r2) return FlatLine({LineArray::Across, (kColumns - 1) * (r1 - 1) + std::min(c1, c2)});
     if (r2 < r1) { std::swap(r1, r2); std::swap(c1, c2); }
-    if (c1 == c2) return FlatLine({LineArray::Array, 6 * r1 + c1});
-    if (c2 == c1 + 1) return FlatLine({LineArray::Right, 5 * r1 + c1});
-    return FlatLine({LineArray::Left, 5 * r1 + c2});
+    if (c1 == c2) return FlatLine({LineArray::Array, kColumns * r1 + c1});
+    if (c2 == c1 + 1) return FlatLine({LineArray::Right, (kColumns - 1) * r1 + c1});
+    return FlatLine({LineArray::Left, (kColumns - 1) * r1 + c2});
 }
 
 // Whether a ball may pass from one cell into a touching one.
@@ -68,20 +68,10 @@ constexpr std::array<Palette, kSpots> kFreeColours = [] {
     return colours;
 }();
 
-constexpr std::array<std::uint64_t, kSpots> kFreeAround = [] {
-    std::array<std::uint64_t, kSpots> around{};
-    for (SpotId s = 0; s < kSpots; ++s) around[s] = Around::Read(kFreeColours, s);
-    return around;
-}();
-
 PathLineId LineOf(int flat) {
     for (int a = 3; a >= 0; --a)
         if (flat >= kLineArrayStart[a]) return {static_cast<LineArray>(a), flat - kLineArrayStart[a]};
     return {LineArray::Across, 0};
-}
-
-Palette FreeColour(SpotKind kind) {
-    return kind == SpotKind::Dot ? Palette::Black : Palette::LightGrey;
 }
 
 constexpr Board::Board() {
@@ -149,7 +139,7 @@ const Board& Board::Get() {
 SpotId Board::FindSpot(std::string_view name) const {
     int n = 0;
     if (name.starts_with("Dot")) {
-        if (!ParseNumber(name.substr(3), n) || n > 51) return kNoSpot;
+        if (!ParseNumber(name.substr(3), n) || n >= kDots) return kNoSpot;
         return dotSpot_[n];
     }
     if (name.starts_with("Top")) {
@@ -174,29 +164,15 @@ std::span<const Move> Board::LinkedSpots(SpotId id) const {
     return {moves_.data() + firstMove_[id], moves_.data() + firstMove_[id + 1]};
 }
 
-std::span<const Move> Board::LinkedSpots(std::string_view name) const {
-    return LinkedSpots(FindSpot(name));
-}
-
 const Move* Board::FindLink(SpotId from, SpotId to) const {
-    // The step between the two cells says the direction.
-    constexpr std::array<std::int8_t, 15> kDirectionOfStep = {0, 1, 2, -1, -1, -1, 3, -1, 4, -1, -1, -1, 5, 6, 7};
-    const int step = to - from + 7;
-    if (from < 0 || from >= kSpots || step < 0 || step >= 15) return nullptr;
-    const int d = kDirectionOfStep[step];
-    // A step past a row's end lands in the wrong row: that way leads from the spot to itself.
-    if (d < 0 || toward_[from][d] != to) return nullptr;
+    // The row and column steps between the two cells say the direction.
+    constexpr std::int8_t kDirectionOfStep[3][3] = {{0, 1, 2}, {3, -1, 4}, {5, 6, 7}};  // NW N NE, W E, SW S SE
+    if (from < 0 || from >= kSpots || to < 0 || to >= kSpots) return nullptr;
+    const int rowStep = to / kColumns - from / kColumns, columnStep = to % kColumns - from % kColumns;
+    if (rowStep < -1 || rowStep > 1 || columnStep < -1 || columnStep > 1) return nullptr;
+    const int d = kDirectionOfStep[rowStep + 1][columnStep + 1];
+    if (d < 0 || !(waysOut_[from] >> d & 1u)) return nullptr;
     return &moves_[moveToward_[from][d]];
-}
-
-const Move* Board::FindLink(std::string_view from, std::string_view to) const {
-    return FindLink(FindSpot(from), FindSpot(to));
-}
-
-const Move* Board::MoveToward(SpotId from, Direction d) const {
-    for (const Move& m : LinkedSpots(from))
-        if (m.direction == d) return &m;
-    return nullptr;
 }
 
 } // namespace marvolt

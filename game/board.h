@@ -17,7 +17,7 @@ constexpr int kLinks = 289;
 constexpr int kMoves = 546;
 
 // A spot is known by its index in board order: row by row from the top,
-// left to right within a row. So the spot of cell (row, column) is 6 * row + column.
+// left to right within a row. So the spot of cell (row, column) is kColumns * row + column.
 using SpotId = int;
 constexpr SpotId kNoSpot = -1;
 constexpr SpotId SpotAt(int row, int column) { return row * kColumns + column; }
@@ -38,6 +38,16 @@ constexpr std::array<SectionInfo, kSections> kSectionInfo = {{
     {"100MC", 100, 6}, {"500ML", 500, 2}, {"200BL", 200, 5},
 }};
 constexpr const SectionInfo& InfoOf(Section s) { return kSectionInfo[static_cast<int>(s)]; }
+// A ball's bonus when its play ends: this much for every section it entered.
+constexpr int kBallBonusPerSection = 100;
+
+// The dots: every spot between the top and bottom rows that is in no section.
+constexpr int kDots = [] {
+    int dots = kSpots - 2 * kColumns;
+    for (const SectionInfo& s : kSectionInfo) dots -= s.size;
+    return dots;
+}();
+static_assert(kDots == 52, "Dot0 to Dot51");
 
 // Compass directions of a move, in the column order of the link table.
 enum class Direction : std::uint8_t { NW, N, NE, W, E, SW, S, SE };
@@ -58,7 +68,7 @@ inline constexpr DirectionGroup kGroupOf[kDirections] = {
 constexpr DirectionGroup GroupOf(Direction d) { return kGroupOf[static_cast<int>(d)]; }
 
 // Directions as the bits of a byte, bit d for Direction d: the ways out of a spot, the
-// ways its free neighbours lie, the ways a roll permits. A rule asks all eight at once.
+// ways its free neighbours lie, the ways a roll permits.
 using Ways = std::uint8_t;
 constexpr Ways WayOf(Direction d) { return static_cast<Ways>(1u << static_cast<int>(d)); }
 constexpr Ways kNorthWays = WayOf(Direction::NW) | WayOf(Direction::N) | WayOf(Direction::NE);
@@ -73,18 +83,39 @@ inline constexpr auto kGroupWays = [] {
 }();
 
 // The two numbers that permit a group, smaller first.
-struct GroupNumbers { int small, large; };
+struct GroupNumbers {
+    int small, large;
+    bool operator==(const GroupNumbers&) const = default;
+};
 constexpr std::array<GroupNumbers, kGroups> kGroupNumbers = {{
     {1, 12}, {2, 11}, {6, 7}, {4, 9}, {3, 10}, {5, 8},
 }};
+
+// The numbers a throw shows, bit n for n: each die and their total.
+constexpr unsigned ThrownNumbers(int die1, int die2) { return 1u << die1 | 1u << die2 | 1u << (die1 + die2); }
+// The groups that numbers thrown permit, bit g for DirectionGroup g: a group is
+// permitted when either of its numbers is thrown. The compass lights them.
+constexpr unsigned PermittedGroups(unsigned thrown) {
+    unsigned groups = 0;
+    for (int g = 0; g < kGroups; ++g)
+        if (thrown >> kGroupNumbers[g].small & 1u || thrown >> kGroupNumbers[g].large & 1u) groups |= 1u << g;
+    return groups;
+}
+// The directions a throw permits.
+constexpr Ways PermittedWays(int die1, int die2) { return kGroupWays[PermittedGroups(ThrownNumbers(die1, die2))]; }
 
 // Path lines: one per link, in four arrays. A flat index 0..288 numbers them all:
 // lnAcross 0..64, LnArray 65..148, LnRight 149..218, LnLeft 219..288.
 enum class LineArray : std::uint8_t { Across, Array, Right, Left };
 struct PathLineId { LineArray array; int element; };
 constexpr std::array<int, 4> kLineArrayStart = {0, 65, 149, 219};
-constexpr std::array<int, 4> kLineArraySize = {65, 84, 70, 70};
 constexpr int kPathLines = 289;
+// Across links join the cells of a row between the end rows; the others join each
+// cell to the row below, straight, to the right and to the left.
+static_assert(kLineArrayStart[1] == (kColumns - 1) * (kRows - 2));
+static_assert(kLineArrayStart[2] - kLineArrayStart[1] == kColumns * (kRows - 1));
+static_assert(kLineArrayStart[3] - kLineArrayStart[2] == (kColumns - 1) * (kRows - 1));
+static_assert(kPathLines - kLineArrayStart[3] == (kColumns - 1) * (kRows - 1) && kPathLines == kLinks);
 constexpr int FlatLine(PathLineId id) { return kLineArrayStart[static_cast<int>(id.array)] + id.element; }
 PathLineId LineOf(int flat);
 
@@ -120,16 +151,10 @@ public:
     }
     // The spot of that exact name, or kNoSpot ("BlueBall", "" and any other string).
     SpotId FindSpot(std::string_view name) const;
-    // Dot i (imgDot element i), or kNoSpot outside 0..51.
-    SpotId DotSpot(int index) const { return index >= 0 && index < 52 ? dotSpot_[index] : kNoSpot; }
     // The move from one spot into the other, or nullptr when no link can be passed that way.
-    const Move* FindLink(std::string_view from, std::string_view to) const;
     const Move* FindLink(SpotId from, SpotId to) const;
-    // The moves away from a spot: empty for a bottom spot and for a name that is no spot.
-    std::span<const Move> LinkedSpots(std::string_view name) const;
+    // The moves away from a spot: empty for a bottom spot and for kNoSpot.
     std::span<const Move> LinkedSpots(SpotId id) const;
-    // The move from a spot in one direction, or nullptr where that move does not exist.
-    const Move* MoveToward(SpotId from, Direction d) const;
     // The directions in which moves leave a spot (none from a bottom spot), and the spot
     // a direction leads to: the spot itself where no move goes that way, so that all
     // eight can be read without asking first which exist.
@@ -144,15 +169,13 @@ private:
     std::array<Move, kMoves> moves_{};
     std::array<int, kSpots + 1> firstMove_{};  // moves of spot s: [firstMove_[s], firstMove_[s+1])
     std::array<Move, kLinks> links_{};         // indexed by path line
-    std::array<SpotId, 52> dotSpot_{};         // Dot i
+    std::array<SpotId, kDots> dotSpot_{};      // Dot i
     std::array<Ways, kSpots> waysOut_{};
     std::array<std::array<std::int8_t, kDirections>, kSpots> toward_{};
     std::array<std::array<std::int16_t, kDirections>, kSpots> moveToward_{};  // index in moves_ where toward_ leads away
     std::array<std::array<SpotId, 6>, kSections> sectionSpot_{};  // spot n + 1 of a section
 };
 
-// The free colour of a spot's kind: black for a dot, light grey for the others.
-Palette FreeColour(SpotKind kind);
 // The free colour of every spot, by SpotId: a constant, read without a lookup.
 extern const std::array<Palette, kSpots> kFreeColours;
 

@@ -17,11 +17,12 @@ struct CompassPicture {
 constexpr CompassPicture PictureOf(int die1, int die2) {
     CompassPicture p;
     const int total = die1 + die2;
+    const unsigned groups = PermittedGroups(ThrownNumbers(die1, die2));
     const auto thrown = [&](int n) { return n == die1 || n == die2 || n == total; };
     for (int g = 0; g < kGroups; ++g) {
-        const auto [small, large] = kGroupNumbers[g];
-        if (!thrown(small) && !thrown(large)) continue;
+        if (!(groups >> g & 1u)) continue;
         p.groups[g] = true;
+        const auto [small, large] = kGroupNumbers[g];
         const CompassGroupParts& parts = kCompassGroupParts[g];
         for (int i = 0; i < parts.lineCount; ++i) p.lines[parts.firstLine + i] = Palette::LightRed;
         if (thrown(small))
@@ -43,7 +44,7 @@ constexpr auto kPictures = [] {
 
 int Game::RollDie(int box) {
     int face = 1;
-    for (int frame = 0; frame < 8; ++frame) {
+    for (int frame = 0; frame < kDieFrames; ++frame) {
         const float r = seams_.NextRandom();
         face = static_cast<int>(6.0f * r + 1.0f);
         if (face > 6) face = 6;  // guards a generator that strays to 1.0
@@ -51,7 +52,7 @@ int Game::RollDie(int box) {
         dieFace[box] = face;
         seams_.ReseedFromClock();
         seams_.Changed();  // the frame is drawn before its pause
-        Pause(0.05f);
+        Pause(kFramePause);
     }
     return face;
 }
@@ -79,7 +80,8 @@ void Game::CompassStep() {
     const CompassPicture& picture = kPictures[die1 - 1][die2 - 1];
     compassLines = picture.lines;
     compassLabels = picture.labels;
-    // The flags are only ever set here, never cleared.
+    // A throw only raises flags; they fall again when the ball moves (ClearTargets), so
+    // after a throw that offered nothing the next one adds its groups to them.
     for (int g = 0; g < kGroups; ++g) {
         bool& flag = GroupFlag(static_cast<DirectionGroup>(g));
         flag = flag | picture.groups[g];

@@ -1,7 +1,7 @@
 #pragma once
 // A text of the game's state held in place, without allocating: the captions, the
 // messages and the names of the position and the ball. Copying a state copies its
-// texts with it, so a game can be copied for a simulation cheaply and on any thread.
+// texts with it, and a copy shares nothing with the state it came from.
 // Every text the game writes fits its capacity; a longer one is cut, which the tests
 // of the messages would show.
 #include <algorithm>

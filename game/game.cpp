@@ -1,9 +1,5 @@
 #include "game.h"
 
-#include <cstring>
-
-#include "neighbours.h"
-
 namespace marvolt {
 
 Game::Game(Seams& seams, const GameState& start) : GameState(start), seams_(seams) {}
@@ -71,38 +67,49 @@ void Game::SetPosition(SpotId spot) {
     strPosition = kPositionTexts[spot == kNoSpot ? kSpots : spot];
 }
 
-// The tests of the click events and of the move, asked without acting: every spot
-// alike and no branch per spot, since which ones pass is as random as the dice.
+// The tests of the click events and of the move, asked without acting.
 
 unsigned Game::AcceptedStarts() const {
-    // Only a die counts, never the total; a die reads 1 to 6, or 0 before the first roll.
-    const auto shows = [](int die) { return die >= 1 && die <= kColumns ? 1u << (die - 1) : 0u; };
-    const unsigned shown = shows(diceNumbers.die1) | shows(diceNumbers.die2);
-    // The top row (spots 0 to 5) read a word at a time: a circle takes a start while
-    // its target is on and it is not yellow.
-    std::uint64_t targets, colours;
-    std::memcpy(&targets, targetEnabled.data(), 8);
-    std::memcpy(&colours, spotColour.data(), 8);
-    const std::uint64_t closed =
-        Around::ZeroBytes(targets) | Around::ZeroBytes(colours ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow)));
-    return Around::ByteBits(~closed & Around::All(1)) & shown;
+    // A circle takes a start while its target is on, it is not yellow and a die (never
+    // the total) shows its number; a die reads 0 before the first roll.
+    unsigned starts = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const SpotId circle = SpotAt(0, c);
+        const bool shown = diceNumbers.die1 == c + 1 || diceNumbers.die2 == c + 1;
+        starts |= unsigned{targetEnabled[circle] && spotColour[circle] != Palette::Yellow && shown} << c;
+    }
+    return starts;
 }
 
 Ways Game::AcceptedWays() const {
     const Board& board = Board::Get();
     const SpotId at = positionSpot;
-    const Ways out = board.WaysOut(at);
-    const Ways off = Around::ZeroWays(Around::Read(targetEnabled, at));
-    const Ways yellow = Around::ZeroWays(Around::Read(spotColour, at) ^ Around::All(static_cast<std::uint8_t>(Palette::Yellow)));
-    // A bottom spot refuses only yellow; any other spot refuses once it is visited.
-    const Ways toBottom = at >= SpotAt(kRows - 2, 0) ? out & kSouthWays : 0;
-    const Ways enterable = FreeWays(at) | (toBottom & ~yellow);
-    return static_cast<Ways>(out & ~off & enterable & diceNumbers.permits);
+    // All eight asked alike, as in FreeWays, then those out of the spot the throw permits kept.
+    unsigned ways = 0;
+    for (int d = 0; d < kDirections; ++d) {
+        const SpotId to = board.Toward(at, d);
+        // A bottom spot refuses only yellow; any other spot refuses once it is visited.
+        const bool bottom = to >= SpotAt(kRows - 1, 0);
+        const bool enterable = bottom ? spotColour[to] != Palette::Yellow : IsFree(to);
+        ways |= unsigned{targetEnabled[to] && enterable} << d;
+    }
+    return static_cast<Ways>(ways & board.WaysOut(at) & diceNumbers.permits);
 }
 
-void Game::SwitchOnTargets(SpotId at, Ways ways) { Around::Write(targetEnabled, at, ways, true); }
+void Game::SwitchOnTargets(SpotId at, Ways ways) { SetTargets(at, ways, true); }
 
-void Game::SwitchOffTargets(SpotId at, Ways ways) { Around::Write(targetEnabled, at, ways, false); }
+void Game::SwitchOffTargets(SpotId at, Ways ways) { SetTargets(at, ways, false); }
+
+void Game::SetTargets(SpotId at, Ways ways, bool on) {
+    // All eight alike: a way left alone keeps its target (a way that does not exist
+    // leads back to the spot itself, which it leaves as it is).
+    const Board& board = Board::Get();
+    ways &= board.WaysOut(at);
+    for (int d = 0; d < kDirections; ++d) {
+        bool& target = targetEnabled[board.Toward(at, d)];
+        target = ways >> d & 1u ? on : target;
+    }
+}
 
 bool Game::Offered(SpotId spot) const {
     if (spot < 0 || spot >= kSpots) return false;
@@ -112,22 +119,16 @@ bool Game::Offered(SpotId spot) const {
 }
 
 SpotList Game::Choices() const {
-    // Only a top circle or a spot linked from the position can take a click. Every
-    // candidate is written to the next slot and counted only if it is accepted, which
-    // takes at most kCapacity slots.
+    // Only a top circle or a spot linked from the position can take a click: at most
+    // kColumns + kDirections candidates, each written and kept if it is accepted.
     SpotList choices;
-    int count = 0;
-    const auto add = [&](SpotId spot, unsigned accepted) {
-        choices.spots_[count] = spot;
-        count += static_cast<int>(accepted & 1u);
-    };
-    if (const unsigned starts = AcceptedStarts())
-        for (SpotId circle = 0; circle < kColumns; ++circle) add(circle, starts >> circle);
+    const unsigned starts = AcceptedStarts();
+    for (SpotId circle = 0; circle < kColumns; ++circle) choices.push_back_if(circle, starts >> circle & 1u);
     if (positionSpot >= 0 && positionSpot < kSpots) {
         const Ways ways = AcceptedWays();
-        for (int d = 0; d < kDirections; ++d) add(Board::Get().Toward(positionSpot, d), ways >> d);  // in board order
+        for (int d = 0; d < kDirections; ++d)  // NW to SE: board order
+            choices.push_back_if(Board::Get().Toward(positionSpot, d), ways >> d & 1u);
     }
-    choices.count_ = count;
     return choices;
 }
 

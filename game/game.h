@@ -4,13 +4,15 @@
 // Protocol: a front end owns one Game per main window and calls exactly the
 // player's actions: RollDice() for the Roll button, ClickTarget() for a click on
 // a spot's click target. Each call runs to completion (RollDice() pauses through
-// Seams::Sleep during its sixteen die frames and calls Seams::Changed() before each
+// Seams::Sleep during its die frames, kDieFrames a die, and calls Seams::Changed() before each
 // pause so the window can paint the frame). After a call the front end renders
 // state(); nothing else changes it. A game is never reset: a new game is a new Game.
 //
-// A simulation plays a copy of a state with a Game of its own, on seams of its own,
-// and rolls with RollDiceWithFaces(): the same roll without the frames, so it never
-// touches the window's random source, clock, beep or painting.
+// Another player of the same position (a test, the benchmark, a replay of a game's
+// record) plays a copy of the state with a Game of its own, on seams of its own, and
+// rolls with RollDiceWithFaces(): the same roll without the frames, so it never
+// touches the window's random source, clock, beep or painting. The hint plays its
+// many games on the compact copy of the rules instead (hint/compact_game.h).
 #include <array>
 #include <cstdint>
 
@@ -32,9 +34,14 @@ public:
     bool empty() const { return count_ == 0; }
     SpotId operator[](int i) const { return spots_[i]; }
     void push_back(SpotId spot) { spots_[count_++] = spot; }
+    // Writes the spot in the next place and keeps it there only if `keep`: a list of
+    // candidates filled this way costs no branch per candidate.
+    void push_back_if(SpotId spot, bool keep) {
+        spots_[count_] = spot;
+        count_ += keep;
+    }
 
 private:
-    friend class Game;  // which fills a list without a branch per spot
     std::array<SpotId, kCapacity> spots_{};
     int count_ = 0;
 };
@@ -46,9 +53,12 @@ public:
     Game& operator=(const Game&) = delete;
 
     static constexpr const char* kWelcome = GameState::kWelcome;
+    // The roll's animation: this many frames a die, each shown for this many seconds.
+    static constexpr int kDieFrames = 8;
+    static constexpr float kFramePause = 0.05f;
 
     // ---- The player's actions, each saying what it did ----
-    // The Click of cmdRoll: sixteen animated die frames choose the faces, then the
+    // The Click of cmdRoll: animated die frames choose the faces, then the
     // roll goes on as RollDiceWithFaces. Ignored while Roll is disabled, as a
     // disabled button takes no click.
     Outcome RollDice();
@@ -120,6 +130,7 @@ private:
     // Turns on (or off) the click targets of the spots that those ways out of a spot lead to.
     void SwitchOnTargets(SpotId at, Ways ways);
     void SwitchOffTargets(SpotId at, Ways ways);
+    void SetTargets(SpotId at, Ways ways, bool on);
 
     // The one place that writes strPosition, with the spot it names beside it.
     // kNoSpot puts the game between the balls: "BlueBall".

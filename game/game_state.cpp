@@ -2,33 +2,7 @@
 
 #include <charconv>
 
-#include "neighbours.h"
-
 namespace marvolt {
-
-namespace {
-
-// The directions that a roll's numbers permit: both of a group's numbers permit its directions.
-Ways PermittedWays(std::uint16_t thrown) {
-    unsigned groups = 0;
-    for (int g = 0; g < kGroups; ++g) {
-        const unsigned numbers = 1u << kGroupNumbers[g].small | 1u << kGroupNumbers[g].large;
-        groups |= static_cast<unsigned>((thrown & numbers) != 0) << g;
-    }
-    return kGroupWays[groups];
-}
-
-// The directions that each number from 0 to 12 permits on its own.
-constexpr auto kPermittedBy = [] {
-    std::array<Ways, 13> ways{};
-    for (int g = 0; g < kGroups; ++g) {
-        ways[kGroupNumbers[g].small] = kGroupWays[1u << g];
-        ways[kGroupNumbers[g].large] = kGroupWays[1u << g];
-    }
-    return ways;
-}();
-
-} // namespace
 
 int GameState::NumberOf(std::string_view caption) {
     // The captions the rules read hold plain decimal digits: the dice and the score.
@@ -53,8 +27,8 @@ void GameState::WriteDiceCaptions(int die1, int die2) {
         for (int d1 = 1; d1 <= 6; ++d1)
             for (int d2 = 1; d2 <= 6; ++d2) {
                 const int total = d1 + d2;
-                const auto thrown = static_cast<std::uint16_t>(1u << d1 | 1u << d2 | 1u << total);
-                const auto permits = static_cast<Ways>(kPermittedBy[d1] | kPermittedBy[d2] | kPermittedBy[total]);
+                const auto thrown = static_cast<std::uint16_t>(ThrownNumbers(d1, d2));
+                const Ways permits = PermittedWays(d1, d2);
                 throws[6 * (d1 - 1) + d2 - 1] = {caption(d1), caption(d2), caption(total),
                                                  {static_cast<std::int8_t>(d1), static_cast<std::int8_t>(d2),
                                                   static_cast<std::int8_t>(total), thrown, permits}};
@@ -69,19 +43,15 @@ void GameState::WriteDiceCaptions(int die1, int die2) {
     diceNumbers = t.numbers;
 }
 
-void GameState::ReadDiceCaptions() {
-    const auto bit = [](int n) { return static_cast<std::uint16_t>(n >= 1 && n <= 12 ? 1u << n : 0u); };
-    const int die1 = NumberOf(lblDie), die2 = NumberOf(lblDie2), total = NumberOf(lblTotal);
-    // Captions of more than two digits never occur; they read as no number thrown.
-    const auto small = [](int n) { return static_cast<std::int8_t>(n < 100 ? n : 0); };
-    const auto thrown = static_cast<std::uint16_t>(bit(die1) | bit(die2) | bit(total));
-    diceNumbers = {small(die1), small(die2), small(total), thrown, PermittedWays(thrown)};
-}
-
 bool GameState::Permits(Direction d) const { return diceNumbers.permits & WayOf(d); }
 
 Ways GameState::FreeWays(SpotId spot) const {
-    return Around::ZeroWays(Around::Read(spotColour, spot) ^ kFreeAround[spot]) & Board::Get().WaysOut(spot);
+    const Board& board = Board::Get();
+    // All eight asked alike (a way that does not exist leads back to the spot itself),
+    // then those that exist kept.
+    unsigned free = 0;
+    for (int d = 0; d < kDirections; ++d) free |= unsigned{IsFree(board.Toward(spot, d))} << d;
+    return static_cast<Ways>(free & board.WaysOut(spot));
 }
 
 std::uint8_t GameState::FlagGroups() const {
@@ -91,8 +61,7 @@ std::uint8_t GameState::FlagGroups() const {
                                      bit(blnSouthWest, DirectionGroup::SW) | bit(blnSouthEast, DirectionGroup::SE));
 }
 
-// The variables of each group and section, read through tables rather than a switch:
-// which section a move enters is as random as the dice.
+// The variables of each group and section, by their place in a table.
 
 bool& GameState::GroupFlag(DirectionGroup g) {
     static constexpr bool GameState::*kFlags[kGroups] = {&GameState::blnNorth, &GameState::blnWest,

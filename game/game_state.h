@@ -81,8 +81,7 @@ struct GameState {
 
     // What the captions of lblDie, lblDie2 and lblTotal say, as numbers: every rule
     // that asks what was thrown reads them here. The roll writes them together with
-    // the captions (WriteDiceCaptions); whoever writes a caption otherwise reads them
-    // back with ReadDiceCaptions().
+    // the captions (WriteDiceCaptions), and nothing else writes either.
     struct DiceNumbers {
         std::int8_t die1 = 0, die2 = 0, total = 0;
         std::uint16_t thrown = 0;  // bit n: die 1, die 2 or the total is n, for n from 1 to 12
@@ -91,12 +90,10 @@ struct GameState {
     };
     DiceNumbers diceNumbers;
     void WriteDiceCaptions(int die1, int die2);
-    void ReadDiceCaptions();
 
     bool operator==(const GameState&) const = default;
 
     // ---- Reading the state the way the rules do ----
-    bool Thrown(int number) const { return number >= 1 && number <= 12 && (diceNumbers.thrown >> number & 1u); }
     // Whether the last roll permits a move in that direction.
     bool Permits(Direction d) const;
     bool IsFree(SpotId spot) const { return spotColour[spot] == kFreeColours[spot]; }
@@ -117,8 +114,8 @@ struct GameState {
 
 };
 
-// A simulation copies states by the thousand: a copy is a copy of the bytes, and
-// nothing in a state points anywhere.
+// A state is copied whole (to compare two moments, to hand one to the hint's thread):
+// a copy is a copy of the bytes, and nothing in a state points anywhere.
 static_assert(std::is_trivially_copyable_v<GameState>);
 
 } // namespace marvolt

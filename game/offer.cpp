@@ -27,10 +27,9 @@ void Game::OfferMoves() {
     }
 
     // The N group offers all of its spots, visited ones included, when any is free.
-    // Worked out without a branch: whether a move is found is as random as the dice.
-    const bool north = blnNorth & ((free & kNorthWays) != 0);
+    const bool north = blnNorth && (free & kNorthWays);
     const Ways offer = (flagged & free & ~kNorthWays) | (north ? out & kNorthWays : 0);
-    blnMoveFound = blnMoveFound | (offer != 0);
+    if (offer) blnMoveFound = true;
     SwitchOnTargets(at, offer);
     if (!blnMoveFound) ShowNoMoves();
 }

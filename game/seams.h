@@ -2,6 +2,7 @@
 // What the rules need from the world, and nothing more. The window plugs in the
 // real clock, random source, beep and painting; tests plug in forced dice, an
 // instant clock and a beep counter.
+#include <cstdint>
 
 namespace marvolt {
 
@@ -35,7 +36,7 @@ public:
     void Changed() override {}
 
 private:
-    unsigned long long state_;
+    std::uint64_t state_;
 };
 
 } // namespace marvolt

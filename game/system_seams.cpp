@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "seams.h"
+#include "splitmix64.h"
 
 namespace marvolt {
 
@@ -13,13 +14,6 @@ unsigned long long NowTicks() {
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-// splitmix64: a small generator whose whole state can be stirred by a reseed.
-unsigned long long Mix(unsigned long long& state) {
-    unsigned long long z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 } // namespace
 
@@ -27,14 +21,14 @@ SystemSeams::SystemSeams() : state_(NowTicks()) {}
 
 float SystemSeams::NextRandom() {
     // 24 random bits make every float in [0, 1) on a 2^-24 grid equally likely.
-    return static_cast<float>(Mix(state_) >> 40) * (1.0f / 16777216.0f);
+    return static_cast<float>(SplitMix64Next(state_) >> 40) * (1.0f / 16777216.0f);
 }
 
 void SystemSeams::ReseedFromClock() {
     // Stirs the clock into the state rather than replacing it, so two reseeds
     // within one clock tick still give different faces.
     state_ ^= NowTicks();
-    Mix(state_);
+    SplitMix64Next(state_);
 }
 
 double SystemSeams::SecondsSinceMidnight() {

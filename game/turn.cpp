@@ -13,7 +13,8 @@ Outcome Game::RollDice() {
 }
 
 Outcome Game::RollDiceWithFaces(int die1, int die2) {
-    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return outcome_ = {};
+    // Faces that no die shows are no throw; a roll Roll does not take says why.
+    if (cmdRollEnabled && (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6)) return outcome_ = {};
     if (BeginRoll()) ThrowDice(die1, die2);
     return outcome_;
 }

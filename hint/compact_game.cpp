@@ -8,42 +8,15 @@ namespace {
 
 constexpr int kTopRow = 0, kLastRow = kRows - 1;
 
-// The spot one move from each spot in each direction; where there is no such move,
-// the spot itself, and its bit in `links` is clear. Built once from the board.
-struct NextSpots {
-    std::array<std::array<std::uint8_t, kDirections>, kSpots> to{};
-    std::array<std::uint8_t, kSpots> links{};
-    NextSpots() {
-        for (SpotId from = 0; from < kSpots; ++from) {
-            to[from].fill(static_cast<std::uint8_t>(from));
-            for (const Move& m : Board::Get().LinkedSpots(from)) {
-                to[from][static_cast<int>(m.direction)] = static_cast<std::uint8_t>(m.to);
-                links[from] |= static_cast<std::uint8_t>(1u << static_cast<int>(m.direction));
-            }
-        }
-    }
-};
-const NextSpots kNext;
+// The directions each throw permits, by die1 - 1 and die2 - 1, from the rule itself.
+constexpr auto kPermitted = [] {
+    std::array<std::array<std::uint8_t, 6>, 6> t{};
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) t[a - 1][b - 1] = PermittedWays(a, b);
+    return t;
+}();
 
 } // namespace
-
-const std::array<std::array<std::uint8_t, 6>, 6>& PermittedDirections() {
-    static const auto table = [] {
-        std::array<std::array<std::uint8_t, 6>, 6> t{};
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 1; b <= 6; ++b) {
-                const unsigned thrown = (1u << a) | (1u << b) | (1u << (a + b));
-                std::uint8_t mask = 0;
-                for (int d = 0; d < kDirections; ++d) {
-                    const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(Direction(d)))];
-                    if (thrown & ((1u << small) | (1u << large))) mask |= 1u << d;
-                }
-                t[a - 1][b - 1] = mask;
-            }
-        return t;
-    }();
-    return table;
-}
 
 void CompactGame::Roll(int d1, int d2) {
     die1 = static_cast<std::uint8_t>(d1);
@@ -55,7 +28,7 @@ void CompactGame::Roll(int d1, int d2) {
         if (d1 != d2 || colour[SpotAt(kTopRow, d1 - 1)] != Ball::Yellow) phase = Phase::BlueStartChoice;
         break;
     case Phase::MoveRoll:
-        if (ways & PermittedDirections()[d1 - 1][d2 - 1]) phase = Phase::MoveChoice;
+        if (ways & kPermitted[d1 - 1][d2 - 1]) phase = Phase::MoveChoice;
         break;
     default: break;
     }
@@ -73,9 +46,9 @@ ChoiceList CompactGame::Choices() const {
     case Phase::MoveChoice: {
         // The free linked spots whose direction the roll permits; direction order,
         // NW to SE, is board order too.
-        const auto& next = kNext.to[position];
-        for (unsigned open = ways & PermittedDirections()[die1 - 1][die2 - 1]; open; open &= open - 1)
-            list.spot[list.count++] = next[std::countr_zero(open)];
+        const Board& board = Board::Get();
+        for (unsigned open = ways & kPermitted[die1 - 1][die2 - 1]; open; open &= open - 1)
+            list.spot[list.count++] = board.Toward(position, std::countr_zero(open));
         break;
     }
     default: break;
@@ -85,10 +58,10 @@ ChoiceList CompactGame::Choices() const {
 
 std::uint8_t CompactGame::WaysFrom(SpotId position, const std::array<Ball, kSpots>& colour) {
     if (position == kNoSpot) return 0;
+    const Board& board = Board::Get();
     unsigned ways = 0;
-    const auto& next = kNext.to[position];
-    for (int d = 0; d < kDirections; ++d) ways |= unsigned(colour[next[d]] == Ball::Free) << d;
-    return static_cast<std::uint8_t>(ways & kNext.links[position]);
+    for (int d = 0; d < kDirections; ++d) ways |= unsigned(colour[board.Toward(position, d)] == Ball::Free) << d;
+    return static_cast<std::uint8_t>(ways & board.WaysOut(position));
 }
 
 void CompactGame::Choose(SpotId spot) {
@@ -129,7 +102,7 @@ void CompactGame::Enter(SpotId spot) {
 
 void CompactGame::EndBall() {
     const int sections = std::popcount(blue ? blueSections : yellowSections);
-    score = static_cast<std::int16_t>(score + 100 * sections);
+    score = static_cast<std::int16_t>(score + kBallBonusPerSection * sections);
     if (blue) {
         phase = Phase::Over;
         return;
@@ -146,16 +119,11 @@ CompactGame CompactGame::From(const GameState& s) {
         g.colour[id] = s.spotColour[id] == Palette::Yellow      ? Ball::Yellow
                        : s.spotColour[id] == Palette::LightBlue ? Ball::Blue
                                                                 : Ball::Free;
-    const std::int16_t filled[kSections] = {s.intFilled100TL, s.intFilled400TR, s.intFilled300TL,
-                                            s.intFilled100MC, s.intFilled500ML, s.intFilled200BL};
-    const bool yellow[kSections] = {s.blnYellow100TL, s.blnYellow400TR, s.blnYellow300TL,
-                                    s.blnYellow100MC, s.blnYellow500ML, s.blnYellow200BL};
-    const bool blue[kSections] = {s.blnBlue100TL, s.blnBlue400TR, s.blnBlue300TL,
-                                  s.blnBlue100MC, s.blnBlue500ML, s.blnBlue200BL};
     for (int i = 0; i < kSections; ++i) {
-        g.filled[i] = static_cast<std::uint8_t>(filled[i]);
-        if (yellow[i]) g.yellowSections |= 1u << i;
-        if (blue[i]) g.blueSections |= 1u << i;
+        const Section section = static_cast<Section>(i);
+        g.filled[i] = static_cast<std::uint8_t>(s.Filled(section));
+        if (s.Entered(section, false)) g.yellowSections |= 1u << i;
+        if (s.Entered(section, true)) g.blueSections |= 1u << i;
     }
     g.score = s.intScore;
     g.position = s.positionSpot;

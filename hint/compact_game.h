@@ -71,7 +71,4 @@ private:
     void EndBall();
 };
 
-// Bit d set: the roll permits moves in direction d. Indexed by die1 - 1, die2 - 1.
-const std::array<std::array<std::uint8_t, 6>, 6>& PermittedDirections();
-
 } // namespace marvolt::hint

@@ -5,36 +5,28 @@
 #include <cmath>
 #include <thread>
 
+#include "hint/random.h"
+#include "hint/value_table.h"
+
 namespace marvolt::hint {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::uint64_t Mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-// splitmix64: one multiply-and-shift per draw, and any seed is a good one.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
-    int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
-
-private:
-    std::uint64_t state_;
-};
+// The calibration: per stage, final = a + b * (the mean of the greedy rollouts), fitted
+// by bench/coach_fit_map on games the coach played.
+struct Line { double a, b; };
+constexpr std::array<Line, kStages> kLines = {{
+#include "hint/value_map.inc"
+}};
 
 // A choice under evaluation: the position after it, and what its rollouts made.
 struct Candidate {
     int group;
     SpotId spot;
     CompactGame after;
+    int stage;  // of the calibration: the ball that chose, and whether the spot is in the lower half
     bool active = true;
     std::int64_t n = 0;
     double sum = 0;
@@ -50,8 +42,8 @@ struct Group {
     std::vector<double> diffSum, diffSquares;  // index a * size + b
 };
 
-constexpr int kChunk = 64;             // rollouts a worker takes at a time
-constexpr int kRoundRollouts = 2048;   // rollouts in a round, shared among the active choices
+constexpr int kChunk = 16;             // rollouts a worker takes at a time
+constexpr int kRoundRollouts = 1024;   // rollouts in a round, shared among the active choices
 constexpr std::int64_t kMinBeforePruning = 1024;
 constexpr double kPruneSigmas = 3.5;   // how far behind the leader a choice must be to stop
 constexpr std::int64_t kSettled = 4096;  // a lone choice is known well enough after this
@@ -60,6 +52,7 @@ class SearchRun {
 public:
     SearchRun(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel)
         : budget_(budget), cancel_(cancel), seed_(SeedOf(game)) {
+        throwGroup_.fill(-1);
         if (IsChoice(game.phase)) {
             AddGroup(game, 1.0);
         } else {
@@ -68,13 +61,15 @@ public:
                 for (int b = a; b <= 6; ++b) {
                     CompactGame rolled = game;
                     rolled.Roll(a, b);
-                    if (IsChoice(rolled.phase)) AddGroup(rolled, a == b ? 1.0 : 2.0);
+                    if (!IsChoice(rolled.phase)) continue;
+                    throwGroup_[(a - 1) * 6 + (b - 1)] = static_cast<int>(groups_.size());
+                    AddGroup(rolled, a == b ? 1.0 : 2.0);
                 }
         }
     }
 
     Hint Run(bool atChoice) {
-        const Clock::time_point start = Clock::now();
+        start_ = Clock::now();
         const int threads = std::clamp(budget_.threads, 1, 4);
         std::barrier sync(threads);
         std::vector<std::jthread> helpers;
@@ -89,7 +84,7 @@ public:
             });
         Hint hint;
         for (;;) {
-            PlanRound();
+            PlanRound(hint.rounds > 0);
             if (threads > 1) sync.arrive_and_wait();
             Work();
             if (threads > 1) sync.arrive_and_wait();
@@ -97,9 +92,15 @@ public:
                 hint.cancelled = true;
                 break;
             }
+            // A round the deadline cut short is dropped whole: every choice keeps the
+            // same rollouts, those of the rounds before.
+            if (late_.load(std::memory_order_relaxed)) {
+                hint.outOfTime = true;
+                break;
+            }
             FinishRound();
             ++hint.rounds;
-            if (Done(start, hint)) break;
+            if (Done(hint)) break;
         }
         stop_ = true;
         if (threads > 1) sync.arrive_and_wait();
@@ -115,7 +116,7 @@ private:
             CompactGame after = game;
             after.Choose(spot);
             group.members.push_back(static_cast<int>(candidates_.size()));
-            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, true, 0, 0.0, {}});
+            candidates_.push_back({static_cast<int>(groups_.size()), spot, after, StageOf(game, spot), true, 0, 0.0, {}});
         }
         const std::size_t size = group.members.size();
         group.diffSum.assign(size * size, 0.0);
@@ -125,8 +126,10 @@ private:
 
     bool Cancelled() const { return cancel_ && cancel_->load(std::memory_order_relaxed); }
 
-    // Every active choice plays rollouts [first_, first_ + size_) this round.
-    void PlanRound() {
+    // Every active choice plays rollouts [first_, first_ + size_) this round; a round
+    // after the first may be cut short by the deadline.
+    void PlanRound(bool mayBeLate) {
+        mayBeLate_ = mayBeLate && budget_.time.count() > 0;
         int active = 0;
         for (const Candidate& c : candidates_) active += c.active;
         size_ = std::max(kChunk, kRoundRollouts / std::max(active, 1) / kChunk * kChunk);
@@ -143,9 +146,14 @@ private:
         for (;;) {
             const std::size_t j = next_.fetch_add(1, std::memory_order_relaxed);
             if (j >= jobs_.size() || Cancelled()) return;
+            if (mayBeLate_ && Clock::now() - start_ >= budget_.time) {
+                late_.store(true, std::memory_order_relaxed);
+                return;
+            }
             Candidate& c = candidates_[jobs_[j].candidate];
             for (int k = jobs_[j].offset; k < jobs_[j].offset + kChunk; ++k)
-                c.round[k] = static_cast<std::int16_t>(Playout(c.after, Mix(seed_ + std::uint64_t(first_ + k))));
+                c.round[k] = static_cast<std::int16_t>(
+                    GreedyPlayout(c.after, Mix(seed_ + std::uint64_t(first_ + k)), LearnedWeights()));
         }
     }
 
@@ -202,9 +210,9 @@ private:
         }
     }
 
-    bool Done(Clock::time_point start, Hint& hint) const {
+    bool Done(Hint& hint) const {
         if (budget_.rollouts > 0 && rollouts_ >= budget_.rollouts) return true;
-        if (budget_.time.count() > 0 && Clock::now() - start >= budget_.time) return hint.outOfTime = true;
+        if (budget_.time.count() > 0 && Clock::now() - start_ >= budget_.time) return hint.outOfTime = true;
         if (budget_.rollouts <= 0 && budget_.time.count() <= 0) return true;
         // Nothing left to compare: every throw has one choice standing, known well enough.
         for (const Group& g : groups_) {
@@ -220,29 +228,94 @@ private:
         return true;
     }
 
+    // The standard error of the paired difference of members a and b of a group, over
+    // the rollouts they had in common.
+    double PairNoise(const Group& g, std::size_t a, std::size_t b) const {
+        const std::size_t size = g.members.size();
+        const std::size_t pair = std::min(a, b) * size + std::max(a, b);
+        const double n = double(std::min(candidates_[g.members[a]].n, candidates_[g.members[b]].n));
+        if (n < 2) return 0;
+        const double mean = g.diffSum[pair] / n;
+        return std::sqrt(std::max(0.0, g.diffSquares[pair] / n - mean * mean) / n);
+    }
+
+    // What the rollouts of a choice make it worth to a player who follows the coach.
+    // The choices that go on share one shift, the calibration's at the best of them, so
+    // the differences between them stay those of the rollouts; a choice that ends the
+    // game is worth its score exactly.
+    std::vector<double> Shown(const Group& g) const {
+        std::vector<double> shown(g.members.size());
+        const Candidate* lead = nullptr;
+        for (const int i : g.members) {
+            const Candidate& c = candidates_[i];
+            if (c.after.phase == Phase::Over) continue;
+            if (!lead || (c.active && !lead->active) || (c.active == lead->active && c.Mean() > lead->Mean()))
+                lead = &c;
+        }
+        const double shift = lead ? kLines[lead->stage].a + (kLines[lead->stage].b - 1) * lead->Mean() : 0;
+        for (std::size_t a = 0; a < g.members.size(); ++a) {
+            const Candidate& c = candidates_[g.members[a]];
+            shown[a] = c.after.phase == Phase::Over ? double(c.after.score) : c.Mean() + shift;
+        }
+        return shown;
+    }
+
+    // The best of a group: among the choices still standing, since a pruned one fell
+    // behind on its rollouts.
+    std::size_t BestOf(const Group& g, const std::vector<double>& shown) const {
+        std::size_t best = 0;
+        for (std::size_t a = 1; a < g.members.size(); ++a) {
+            const bool active = candidates_[g.members[a]].active, bestActive = candidates_[g.members[best]].active;
+            if ((active && !bestActive) || (active == bestActive && shown[a] > shown[best])) best = a;
+        }
+        return best;
+    }
+
     void Report(Hint& hint, bool atChoice) const {
         hint.atChoice = atChoice;
         hint.rollouts = rollouts_;
         double total = 0, weights = 0;
-        for (const Group& g : groups_) {
-            const Candidate* best = nullptr;
-            for (const int i : g.members) {
-                const Candidate& c = candidates_[i];
-                // Among the choices still standing; a pruned one fell behind on its rollouts.
-                if (!best || (c.active && !best->active) ||
-                    (c.active == best->active && c.Mean() > best->Mean()))
-                    best = &c;
-            }
-            if (!best) continue;
-            total += g.weight * best->Mean();
+        std::array<double, 36> groupValue{};
+        std::array<SpotId, 36> groupAnswer{};
+        for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
+            const Group& g = groups_[gi];
+            if (g.members.empty()) continue;
+            const std::vector<double> shown = Shown(g);
+            const std::size_t bestAt = BestOf(g, shown);
+            const Candidate& best = candidates_[g.members[bestAt]];
+            const double value = shown[bestAt];
+            total += g.weight * value;
             weights += g.weight;
+            groupValue[gi] = value;
+            groupAnswer[gi] = best.spot;
             if (atChoice) {
-                hint.best = best->spot;
-                for (const int i : g.members)
-                    hint.choices.push_back({candidates_[i].spot, candidates_[i].Mean(), candidates_[i].n});
+                hint.best = best.spot;
+                for (std::size_t a = 0; a < g.members.size(); ++a) {
+                    const Candidate& c = candidates_[g.members[a]];
+                    ChoiceValue v{c.spot, shown[a], std::max(0.0, shown[bestAt] - shown[a]), 0, true, c.n, c.Mean()};
+                    if (a != bestAt) {
+                        v.noise = PairNoise(g, a, bestAt);
+                        v.withinNoise = v.cost <= 2 * v.noise;
+                    }
+                    hint.choices.push_back(v);
+                }
             }
         }
         hint.expected = weights > 0 ? total / weights : 0;
+        if (atChoice) return;
+        int noMove = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                ThrowValue& t = hint.throws[(a - 1) * 6 + (b - 1)];
+                t.die1 = a;
+                t.die2 = b;
+                const int gi = throwGroup_[(std::min(a, b) - 1) * 6 + (std::max(a, b) - 1)];
+                t.noMove = gi < 0;
+                t.answer = t.noMove ? kNoSpot : groupAnswer[gi];
+                t.expected = t.noMove ? hint.expected : groupValue[gi];
+                noMove += t.noMove;
+            }
+        hint.noMoveChance = noMove / 36.0;
     }
 
     struct Job { int candidate; int offset; };
@@ -258,28 +331,16 @@ private:
     int size_ = 0;            // rollouts per active choice this round
     std::int64_t rollouts_ = 0;
     bool stop_ = false;
+    Clock::time_point start_;
+    bool mayBeLate_ = false;
+    std::atomic<bool> late_{false};  // a worker found the deadline passed during the round
+    std::array<int, 36> throwGroup_{};  // the group of throw (a <= b) at (a - 1) * 6 + (b - 1); -1: no move
 };
 
 } // namespace
 
 Budget ShippedBudget(int threads) {
-    return {std::chrono::milliseconds(150), 50000, threads};
-}
-
-int Playout(CompactGame game, std::uint64_t seed) {
-    // Dice and clicks from separate streams, so a choice's rollout k throws the same
-    // dice as every other choice's rollout k, whatever was clicked on the way.
-    Random dice(seed), clicks(Mix(seed ^ 0x5851F42D4C957F2Dull));
-    while (game.phase != Phase::Over) {
-        if (IsChoice(game.phase)) {
-            const ChoiceList choices = game.Choices();
-            game.Choose(choices.spot[clicks.Below(choices.count)]);
-        } else {
-            const int throw36 = dice.Below(36);
-            game.Roll(throw36 / 6 + 1, throw36 % 6 + 1);
-        }
-    }
-    return game.score;
+    return {std::chrono::milliseconds(85), 50000, threads};
 }
 
 std::uint64_t SeedOf(const CompactGame& game) {

@@ -58,7 +58,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     : QMainWindow(parent),
-      seams_(std::make_unique<WindowSeams>(world, [this] { beeped_ = true; }, [this] { PaintFrame(); })),
+      seams_(std::make_unique<WindowSeams>(world, [this] { PaintFrame(); })),
       game_(std::make_unique<Game>(*seams_)) {
     setObjectName("frmDice");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -266,7 +266,7 @@ void DiceWindow::Roll() {
     qApp->installEventFilter(this);
     cmdRoll_->setEnabled(false);
     cmdRoll_->repaint();
-    game_->RollDice();
+    record_.RollDice(*game_);
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
     rolling_ = false;
@@ -288,14 +288,12 @@ void DiceWindow::ClickSpot(SpotId spot) {
             return;
         }
     }
-    const GameState before = game_->state();
-    beeped_ = false;
     DropHint();
-    game_->ClickTarget(spot);
-    // A refused click changes nothing that the reason is read from.
-    if (beeped_) Refuse(RefusalSaid(*game_, spot, nullptr));
-    else if (!(game_->state() == before)) {
-        Announce(this, MoveSaid(before, *game_));
+    const Outcome outcome = record_.ClickTarget(*game_, spot);
+    if (outcome.kind == Outcome::Kind::Refused) {
+        Refuse(RefusalSaid(outcome, nullptr));
+    } else if (outcome.Acted()) {
+        Announce(this, MoveSaid(*game_, outcome));
         Q_EMIT chose(spot);
     }
     Render();
@@ -358,13 +356,15 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
 
     const std::optional<BoardKey> board = ReadBoardKey(key, game_->state().positionSpot);
     if (!board) return false;
-    // A key is a click on that spot's target; where there is none to click, a beep.
-    if (board->spot == kNoSpot || !game_->state().targetEnabled[board->spot]) {
-        seams_->Beep();
-        Refuse(RefusalSaid(*game_, board->spot, board->direction ? &board->direction->direction : nullptr));
-    } else {
+    // A key is a click on that spot's target; where there is none to click, the game
+    // says why and the window beeps.
+    if (board->spot != kNoSpot && game_->state().targetEnabled[board->spot]) {
         ClickSpot(board->spot);
+        return true;
     }
+    const Outcome outcome = record_.ClickTarget(*game_, board->spot);
+    seams_->Beep();
+    Refuse(RefusalSaid(outcome, board->direction ? &board->direction->direction : nullptr));
     return true;
 }
 

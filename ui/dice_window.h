@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/record.h"
 #include "hint/search.h"
 
 class QAction;
@@ -35,6 +36,8 @@ public:
 
     const Game& game() const { return *game_; }
     Game& game() { return *game_; }
+    // The game's inputs so far and what each did.
+    const GameRecord& record() const { return record_; }
     bool rolling() const { return rolling_; }
 
     // Closes the window and its game for Restart, Yes, Exit and No (no closedByPlayer).
@@ -120,7 +123,7 @@ private:
     bool closeAfterRoll_ = false;
     bool closingForGood_ = false;
     bool compassPainted_ = false;
-    bool beeped_ = false;  // the game beeped during the current click
+    GameRecord record_;  // every roll and click of the game, with what it did
 };
 
 } // namespace marvolt

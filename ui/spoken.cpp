@@ -131,53 +131,55 @@ QString RollSaid(const Game& game) {
     return said;
 }
 
-QString MoveSaid(const GameState& before, const Game& game) {
+QString MoveSaid(const Game& game, const Outcome& outcome) {
     QString said;
-    // The ball's new spot is the one that took its colour.
-    for (SpotId spot = 0; spot < kSpots; ++spot) {
-        if (game.state().spotColour[spot] != before.spotColour[spot]) {
-            Say(said, (before.strBall == "Blue" ? QCoreApplication::translate("Spoken", "Blue ball on %1")
-                                                : QCoreApplication::translate("Spoken", "Yellow ball on %1"))
-                          .arg(SpotName(spot)));
-        }
-    }
-    const int gained = game.state().intScore - before.intScore;
-    if (gained > 0)
-        Say(said, QCoreApplication::translate("Spoken", "Plus %1 points, score %2").arg(gained).arg(game.state().intScore));
-    const bool over = game.state().lblAgainVisible && !before.lblAgainVisible;
-    const bool endChanged = game.state().lblEnd != before.lblEnd;
-    if (!over && endChanged) Say(said, Shown(game.state().lblEnd));
+    Say(said, (outcome.blue ? QCoreApplication::translate("Spoken", "Blue ball on %1")
+                            : QCoreApplication::translate("Spoken", "Yellow ball on %1"))
+                  .arg(SpotName(outcome.to)));
+    if (outcome.points > 0)
+        Say(said, QCoreApplication::translate("Spoken", "Plus %1 points, score %2")
+                      .arg(outcome.points)
+                      .arg(game.state().intScore));
+    // The section bonus's message, unless the rating has taken its place.
+    if (outcome.completed != Section::None && !outcome.gameOver) Say(said, Shown(game.state().lblEnd));
     Say(said, Shown(game.state().lblInstructions));
-    if (over) {
+    if (outcome.gameOver) {
         Say(said, Shown(game.state().lblEnd));
         Say(said, QCoreApplication::translate("frmDice", "Play Again?"));
     }
     return said;
 }
 
-QString RefusalSaid(const Game& game, SpotId spot, const Direction* direction) {
-    if (game.IsOver()) return QCoreApplication::translate("Spoken", "The game is over.");
-    const SpotId ball = BallSpot(game.state());
-    if (spot == kNoSpot) {
+QString RefusalSaid(const Outcome& outcome, const Direction* direction) {
+    const SpotId ball = outcome.from, spot = outcome.to;
+    const auto name = [spot] { return SpotName(spot); };
+    switch (outcome.refusal) {
+    case Refusal::GameOver: return QCoreApplication::translate("Spoken", "The game is over.");
+    case Refusal::NoSpot: {
         if (ball == kNoSpot) return QCoreApplication::translate("Spoken", "The ball is not on the board yet.");
         const QString way = direction ? Named(KeyOf(*direction).directionName)
                                       : QCoreApplication::translate("Spoken", "there");
         return QCoreApplication::translate("Spoken", "No spot %1 of %2.").arg(way, SpotName(ball));
     }
-    if (game.state().cmdRollEnabled) return QCoreApplication::translate("Spoken", "Roll the dice first.");
-    const QString name = SpotName(spot);
-    if (!game.state().IsFree(spot)) return QCoreApplication::translate("Spoken", "%1 is visited.").arg(name);
-    const Spot& s = TheBoard().spot(spot);
-    if (s.kind == SpotKind::Top)
-        return ball == kNoSpot ? QCoreApplication::translate("Spoken", "No die shows %1.").arg(s.number)
-                               : QCoreApplication::translate("Spoken", "%1 is not offered.").arg(name);
-    if (ball == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
-    const Move* link = TheBoard().FindLink(ball, spot);
-    if (!link) return QCoreApplication::translate("Spoken", "No way from %1 to %2.").arg(SpotName(ball), name);
-    // A free spot the ball could go to: the roll does not permit the way there.
-    const auto [small, large] = kGroupNumbers[static_cast<int>(GroupOf(link->direction))];
-    return QCoreApplication::translate("Spoken", "The dice do not permit %1, which needs %2 or %3.")
-        .arg(Named(KeyOf(link->direction).directionName)).arg(small).arg(large);
+    case Refusal::RollFirst: return QCoreApplication::translate("Spoken", "Roll the dice first.");
+    case Refusal::Visited: return QCoreApplication::translate("Spoken", "%1 is visited.").arg(name());
+    case Refusal::NoDieShows:
+        return QCoreApplication::translate("Spoken", "No die shows %1.").arg(TheBoard().spot(spot).number);
+    case Refusal::NotOffered:
+        if (ball == kNoSpot && TheBoard().spot(spot).kind != SpotKind::Top)
+            return QCoreApplication::translate("Spoken", "Choose a start circle first.");
+        return QCoreApplication::translate("Spoken", "%1 is not offered.").arg(name());
+    case Refusal::NoLink:
+        return QCoreApplication::translate("Spoken", "No way from %1 to %2.").arg(SpotName(ball), name());
+    case Refusal::NotPermitted:
+        return QCoreApplication::translate("Spoken", "The dice do not permit %1, which needs %2 or %3.")
+            .arg(Named(KeyOf(outcome.direction).directionName))
+            .arg(outcome.numbers.small)
+            .arg(outcome.numbers.large);
+    case Refusal::None:
+    case Refusal::DoubleOnYellowStart: break;  // no click is refused so
+    }
+    return {};
 }
 
 QString RollRefusalSaid(const Game& game) {

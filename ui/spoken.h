@@ -1,7 +1,8 @@
 #pragma once
 // What the main window says to a screen reader in words: the spots with their state,
 // the dice, the compass, and what an action changed or why the game refused it.
-// Everything is read from the game as it stands; nothing here decides a rule.
+// Everything is read from the game as it stands and from what the game says an input
+// did; nothing here decides a rule.
 #include <QString>
 
 #include "game/game.h"
@@ -22,11 +23,12 @@ QString CompassState(const Game& game);
 
 // After a roll: the dice and their total, the directions, the message, the offer.
 QString RollSaid(const Game& game);
-// After an accepted start choice or move: where the ball went, the points, the messages.
-QString MoveSaid(const GameState& before, const Game& game);
-// Why a click on `spot` (kNoSpot: off the board) beeped, told from the state it left
-// unchanged; `direction` is the way a key pointed, or null for a click or a digit.
-QString RefusalSaid(const Game& game, SpotId spot, const Direction* direction);
+// After an accepted start choice or move, as the game told it: where the ball went,
+// the points, the messages.
+QString MoveSaid(const Game& game, const Outcome& outcome);
+// Why a click the game refused or ignored did nothing, as the game told it;
+// `direction` is the way a key pointed, or null for a click or a digit.
+QString RefusalSaid(const Outcome& outcome, const Direction* direction);
 // Why Enter or Space does not roll now.
 QString RollRefusalSaid(const Game& game);
 

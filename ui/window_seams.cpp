@@ -6,11 +6,10 @@
 
 namespace marvolt {
 
-WindowSeams::WindowSeams(Seams* world, std::function<void()> beeped, std::function<void()> changed)
-    : world_(world ? world : &system_), beeped_(std::move(beeped)), changed_(std::move(changed)) {}
+WindowSeams::WindowSeams(Seams* world, std::function<void()> changed)
+    : world_(world ? world : &system_), changed_(std::move(changed)) {}
 
 void WindowSeams::Beep() {
-    beeped_();
     if (world_ == &system_) RingDesktopBell();
     else world_->Beep();
 }

@@ -11,9 +11,8 @@ namespace marvolt {
 class WindowSeams : public Seams {
 public:
     // `world` null means the real clock and dice and the desktop's bell; else it must
-    // outlive these seams. `beeped` hears every beep before it sounds, `changed` every
-    // change after `world` has.
-    WindowSeams(Seams* world, std::function<void()> beeped, std::function<void()> changed);
+    // outlive these seams. `changed` hears every change after `world` has.
+    WindowSeams(Seams* world, std::function<void()> changed);
 
     float NextRandom() override { return world_->NextRandom(); }
     void ReseedFromClock() override { world_->ReseedFromClock(); }
@@ -25,7 +24,6 @@ public:
 private:
     SystemSeams system_;
     Seams* world_;
-    std::function<void()> beeped_;
     std::function<void()> changed_;
 };
 

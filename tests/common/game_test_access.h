@@ -17,7 +17,6 @@ public:
         g.positionSpot = Board::Get().FindSpot(name);
     }
 
-    static void ChooseStart(Game& g, int index) { g.ChooseStart(index); }
     static int RollDie(Game& g, int box) { return g.RollDie(box); }
     static void Pause(Game& g, float seconds) { g.Pause(seconds); }
     static void OfferMoves(Game& g) { g.OfferMoves(); }

@@ -51,7 +51,7 @@ inline std::string InvariantProblems(const GameState& g, const GameState& before
     for (SpotId id = 0; id < kSpots; ++id) {
         const Spot& s = board.spot(id);
         const Palette c = g.spotColour[id];
-        CHECK_THAT(c == FreeColour(s.kind) || IsBallColour(c), std::string(s.name) + " has a stray colour");
+        CHECK_THAT(c == kFreeColours[id] || IsBallColour(c), std::string(s.name) + " has a stray colour");
         if (c != before.spotColour[id]) {
             ++changed;
             CHECK_THAT(before.IsFree(id), std::string(s.name) + " changed colour twice");
@@ -125,9 +125,14 @@ inline std::string InvariantProblems(const GameState& g, const GameState& before
     // The position names the spot the ball in play stands on, in its colour.
     const SpotId at = board.FindSpot(g.strPosition);
     CHECK_THAT(g.positionSpot == at, "positionSpot is not the spot strPosition names");
-    GameState reread = g;
-    reread.ReadDiceCaptions();
-    CHECK_THAT(reread.diceNumbers == g.diceNumbers, "diceNumbers are not what the dice captions say");
+    const int die1 = GameState::NumberOf(g.lblDie), die2 = GameState::NumberOf(g.lblDie2);
+    GameState::DiceNumbers said;  // "0", "0", "0" before the first roll: none thrown
+    if (die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6)
+        said = {static_cast<std::int8_t>(die1), static_cast<std::int8_t>(die2),
+                static_cast<std::int8_t>(GameState::NumberOf(g.lblTotal)),
+                static_cast<std::uint16_t>(ThrownNumbers(die1, die2)), PermittedWays(die1, die2)};
+    CHECK_THAT(said == g.diceNumbers, "diceNumbers are not what the dice captions say");
+    CHECK_THAT(g.diceNumbers.total == g.diceNumbers.die1 + g.diceNumbers.die2, "the total is not the dice's sum");
     if (at != kNoSpot) CHECK_THAT(g.spotColour[at] == g.BallColour(), "the ball's spot is not in its colour");
     else CHECK_THAT(g.strPosition.empty() || g.strPosition == "BlueBall", "position " + std::string(g.strPosition));
 

@@ -41,6 +41,10 @@ std::map<std::string, Cell> CellsFromTable() {
 }
 
 std::string NameOf(SpotId id) { return std::string(Board::Get().spot(id).name); }
+const Move* LinkByName(std::string_view from, std::string_view to) {
+    return Board::Get().FindLink(Board::Get().FindSpot(from), Board::Get().FindSpot(to));
+}
+std::span<const Move> LinksByName(std::string_view name) { return Board::Get().LinkedSpots(Board::Get().FindSpot(name)); }
 
 TEST(LinkTable, IsWhole) {
     // The data itself first: 84 from-spots, 546 moves, every two-way link listed from both ends.
@@ -83,7 +87,7 @@ TEST(Board, EveryRowOfTheLinkTable) {
         std::set<std::pair<SpotId, Direction>> expected;
         for (int k = 0; k < 8; ++k) {
             const Direction d = kColumnDirection[k];
-            const Move* move = board.MoveToward(from, d);
+            const Move* move = board.WaysOut(from) & WayOf(d) ? board.FindLink(from, board.Toward(from, static_cast<int>(d))) : nullptr;
             if (row.to[k].empty()) {
                 EXPECT_EQ(move, nullptr) << "column " << k << " gives " << NameOf(move->to);
                 continue;
@@ -95,7 +99,7 @@ TEST(Board, EveryRowOfTheLinkTable) {
             EXPECT_EQ(move->from, from);
             EXPECT_EQ(move->to, to) << "column " << k;
             EXPECT_EQ(move->direction, d);
-            const Move* link = board.FindLink(row.from, row.to[k]);
+            const Move* link = LinkByName(row.from, row.to[k]);
             ASSERT_NE(link, nullptr) << row.to[k];
             EXPECT_EQ(link->direction, d);
             EXPECT_EQ(link->line, move->line);
@@ -108,7 +112,7 @@ TEST(Board, EveryRowOfTheLinkTable) {
             EXPECT_EQ(board.Toward(from, d), way ? board.FindSpot(row.to[k]) : from) << "column " << k;
         }
         std::set<std::pair<SpotId, Direction>> linked;
-        for (const Move& m : board.LinkedSpots(row.from)) {
+        for (const Move& m : LinksByName(row.from)) {
             EXPECT_EQ(m.from, from);
             EXPECT_TRUE(linked.insert({m.to, m.direction}).second) << "twice: " << NameOf(m.to);
         }
@@ -173,7 +177,7 @@ TEST(Board, PathLinesFollowTheElementFormulas) {
     for (const auto& row : test::kLinkTable) {
         for (int k = 0; k < 8; ++k) {
             if (row.to[k].empty()) continue;
-            const Move* link = board.FindLink(row.from, row.to[k]);
+            const Move* link = LinkByName(row.from, row.to[k]);
             ASSERT_NE(link, nullptr);
             const PathLineId want = ExpectedLine(cells.at(std::string(row.from)), cells.at(std::string(row.to[k])));
             const PathLineId got = LineOf(link->line);
@@ -218,7 +222,7 @@ TEST(Board, PathLineExamples) {
         {"100TL1", "100TL2", LineArray::Across, 0},
     };
     for (const Case& c : cases) {
-        const Move* link = Board::Get().FindLink(c.from, c.to);
+        const Move* link = LinkByName(c.from, c.to);
         ASSERT_NE(link, nullptr) << c.from << " -> " << c.to;
         EXPECT_EQ(LineOf(link->line).array, c.array) << c.from << " -> " << c.to;
         EXPECT_EQ(LineOf(link->line).element, c.element) << c.from << " -> " << c.to;
@@ -236,14 +240,13 @@ TEST(Board, FindSpotKnowsExactlyTheNames) {
                              "300TL5", "500ML3", "200BL6", "100MC7", "Dot-1", "Dot100", "Yellow",
                              " Dot1", "Top1x", "Bottom00"}) {
         EXPECT_EQ(board.FindSpot(name), kNoSpot) << '"' << name << '"';
-        EXPECT_TRUE(board.LinkedSpots(name).empty()) << '"' << name << '"';
-        EXPECT_EQ(board.FindLink(name, "Dot0"), nullptr) << name;
-        EXPECT_EQ(board.FindLink("Dot0", name), nullptr) << name;
+        EXPECT_TRUE(LinksByName(name).empty()) << '"' << name << '"';
+        EXPECT_EQ(LinkByName(name, "Dot0"), nullptr) << name;
+        EXPECT_EQ(LinkByName("Dot0", name), nullptr) << name;
     }
 }
 
 TEST(Board, FindLinkPassesOnlyTheWaysALinkAllows) {
-    const Board& board = Board::Get();
     struct Case { const char* from; const char* to; bool linked; Direction d; };
     const Case cases[] = {
         {"Top1", "100TL1", true, Direction::S},   {"100TL1", "Top1", false, {}},
@@ -261,7 +264,7 @@ TEST(Board, FindLinkPassesOnlyTheWaysALinkAllows) {
         {"Dot2", "Dot4", true, Direction::S},     {"Dot2", "Dot3", false, {}},
     };
     for (const Case& c : cases) {
-        const Move* link = board.FindLink(c.from, c.to);
+        const Move* link = LinkByName(c.from, c.to);
         EXPECT_EQ(link != nullptr, c.linked) << c.from << " -> " << c.to;
         if (link && c.linked) {
             EXPECT_EQ(link->direction, c.d) << c.from << " -> " << c.to;
@@ -281,14 +284,14 @@ TEST(Board, MovesIntoAndOutOfTheEndRows) {
         }
     EXPECT_EQ(moves, kMoves);
     for (int n = 1; n <= 6; ++n) EXPECT_FALSE(into.count("Top" + std::to_string(n)));
-    for (int k = 0; k < 6; ++k) EXPECT_TRUE(board.LinkedSpots("Bottom" + std::to_string(k)).empty());
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(LinksByName("Bottom" + std::to_string(k)).empty());
     EXPECT_EQ(into["Bottom0"], (std::set<std::string>{"Dot47", "Dot48"}));
     EXPECT_EQ(into["Bottom5"], (std::set<std::string>{"Dot50", "Dot51"}));
     EXPECT_EQ(into["Bottom2"], (std::set<std::string>{"Dot48", "200BL5", "Dot49"}));
     EXPECT_EQ(into["100TL1"], (std::set<std::string>{"Top1", "Top2", "100TL2", "100TL4", "100TL5"}));
-    EXPECT_EQ(board.LinkedSpots("Top1").size(), 2u);
-    EXPECT_EQ(board.LinkedSpots("Top6").size(), 2u);
-    for (const char* top : {"Top2", "Top3", "Top4", "Top5"}) EXPECT_EQ(board.LinkedSpots(top).size(), 3u);
+    EXPECT_EQ(LinksByName("Top1").size(), 2u);
+    EXPECT_EQ(LinksByName("Top6").size(), 2u);
+    for (const char* top : {"Top2", "Top3", "Top4", "Top5"}) EXPECT_EQ(LinksByName(top).size(), 3u);
     for (int r = 2; r <= 12; ++r)
         for (int c = 1; c <= 4; ++c) {
             const SpotId id = SpotAt(r, c);
@@ -313,7 +316,7 @@ TEST(Board, SpotKindsSectionsAndPoints) {
             break;
         case SpotKind::Dot:
             EXPECT_EQ(s.name, "Dot" + std::to_string(s.number));
-            EXPECT_EQ(FreeColour(s.kind), Palette::Black);
+            EXPECT_EQ(kFreeColours[id], Palette::Black);
             break;
         case SpotKind::Scoring:
             ++sectionSize[s.section];
@@ -324,7 +327,7 @@ TEST(Board, SpotKindsSectionsAndPoints) {
             break;
         }
         if (s.kind != SpotKind::Dot) {
-            EXPECT_EQ(FreeColour(s.kind), Palette::LightGrey);
+            EXPECT_EQ(kFreeColours[id], Palette::LightGrey);
         }
         if (s.kind != SpotKind::Scoring) {
             EXPECT_EQ(s.section, Section::None);

@@ -48,7 +48,7 @@ TEST(Move, AnAcceptedMoveColoursSpotAndLineAlikeAndWaitsForTheNextRoll) {
         EXPECT_EQ(p.state.lblInstructions, "Now roll the dice!");
         EXPECT_FALSE(p.state.blnNorth || p.state.blnWest || p.state.blnEast || p.state.blnSouth ||
                      p.state.blnSouthWest || p.state.blnSouthEast);
-        for (const Move& m : Board::Get().LinkedSpots(c.to))
+        for (const Move& m : Board::Get().LinkedSpots(Id(c.to)))
             EXPECT_FALSE(p.state.targetEnabled[m.to]) << Board::Get().spot(m.to).name;
         // Nothing else of the board changes, and the dice and compass still show the roll.
         int changedSpots = 0, changedLines = 0;

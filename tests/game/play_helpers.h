@@ -48,7 +48,7 @@ public:
     bool Enabled(std::string_view name) const { return state.targetEnabled[Id(name)]; }
     bool Free(std::string_view name) const { return state.IsFree(Id(name)); }
     const PathLineState& Line(std::string_view from, std::string_view to) const {
-        const Move* link = Board::Get().FindLink(from, to);
+        const Move* link = Board::Get().FindLink(Id(from), Id(to));
         EXPECT_NE(link, nullptr) << from << " -> " << to;
         return state.pathLines[link ? link->line : 0];
     }
@@ -60,12 +60,7 @@ public:
     }
 
     // The dice captions that a roll of d1 and d2 leaves, written without rolling.
-    void SetDice(int d1, int d2) {
-        state.lblDie = std::to_string(d1);
-        state.lblDie2 = std::to_string(d2);
-        state.lblTotal = std::to_string(d1 + d2);
-        state.ReadDiceCaptions();
-    }
+    void SetDice(int d1, int d2) { state.WriteDiceCaptions(d1, d2); }
 
     // Spots entered earlier by a ball of that colour, with the section bookkeeping a
     // real visit would have left (no points: tests that care set the score themselves).

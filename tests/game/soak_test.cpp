@@ -42,7 +42,7 @@ bool PlayOneGame(std::mt19937& rng, bool check, Totals& totals, std::string& fai
         // Roll when Roll is on, mostly; click an enabled target next to the ball, mostly,
         // else any enabled target, else any spot at all.
         int n = 0, near = 0;
-        for (const Move& m : Board::Get().LinkedSpots(g.strPosition))
+        for (const Move& m : Board::Get().LinkedSpots(g.positionSpot))
             if (g.targetEnabled[m.to]) enabled[near++] = m.to;
         if (g.strPosition.empty() || g.strPosition == "BlueBall")
             for (int c = 0; c < kColumns; ++c)

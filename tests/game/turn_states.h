@@ -52,7 +52,7 @@ inline std::string StateProblems(const GameState& g) {
         anyTopOn = anyTopOn || g.targetEnabled[SpotAt(0, c)];
     }
     bool linkedOn = false;
-    for (const Move& m : board.LinkedSpots(g.strPosition)) linkedOn = linkedOn || g.targetEnabled[m.to];
+    for (const Move& m : board.LinkedSpots(board.FindSpot(g.strPosition))) linkedOn = linkedOn || g.targetEnabled[m.to];
     const bool over = g.cmdYesVisible || g.cmdNoVisible || g.lblAgainVisible;
     expect(state == TurnState::GameOver || !over, "Play Again? shown");
 

@@ -36,7 +36,7 @@ TEST(GameStart, EveryValueAndControlAsANewGameBegins) {
     EXPECT_EQ(g.lblDie, "0");
     EXPECT_EQ(g.lblDie2, "0");
     EXPECT_EQ(g.lblTotal, "0");
-    for (int n = 1; n <= 12; ++n) EXPECT_FALSE(g.Thrown(n)) << n;
+    EXPECT_EQ(g.diceNumbers.thrown, 0) << "no number is thrown yet";
     EXPECT_EQ(g.lblInstructions,
               "Welcome to the Marvolt Wizard!             Begin by rolling the dice.");  // 13 spaces
     EXPECT_EQ(g.lblEnd, " ");

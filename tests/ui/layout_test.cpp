@@ -207,7 +207,7 @@ TEST(LayoutPathLines, WorkedExamplesJoinTheirSpots) {
         {"Top2", "100TL1", {LineArray::Left, 0}},
     };
     for (const Case& c : cases) {
-        const Move* move = B().FindLink(c.from, c.to);
+        const Move* move = B().FindLink(B().FindSpot(c.from), B().FindSpot(c.to));
         ASSERT_NE(move, nullptr) << c.from << "-" << c.to;
         EXPECT_EQ(move->line, FlatLine(c.line)) << c.from << "-" << c.to;
         const TwipsLine& l = PathLineEnds(c.line);

@@ -114,9 +114,9 @@ void ExpectLoadState(DiceWindow* window) {
     for (SpotId s = 0; s < kSpots; ++s) {
         const Spot& spot = board.spot(s);
         SCOPED_TRACE(std::string(spot.name));
-        EXPECT_EQ(g.spotColour[s], FreeColour(spot.kind));
+        EXPECT_EQ(g.spotColour[s], spot.kind == SpotKind::Dot ? Palette::Black : Palette::LightGrey);
         EXPECT_EQ(g.targetEnabled[s], spot.kind == SpotKind::Top);
-        const Rgb free = RgbOf(FreeColour(spot.kind));
+        const Rgb free = RgbOf(g.spotColour[s]);
         const QPoint centre = layout::SpotCircleBox(s).px().center().toPoint();
         EXPECT_EQ(shot.pixelColor(centre), QColor(free.r, free.g, free.b));
     }

@@ -99,7 +99,7 @@ std::vector<PixelFact> SpotFacts(const std::function<QColor(SpotId)>& colourOf) 
 }
 
 QColor FreeColourOf(SpotId id) {
-    return ColourOf(FreeColour(Board::Get().spot(id).kind));
+    return ColourOf(kFreeColours[id]);
 }
 
 // ---------------------------------------------------------------- die faces

@@ -392,7 +392,7 @@ TEST_P(SpokenInLanguage, AScreenReaderHearsTheGameInTheLanguage) {
     Game game(seams);
     game.RollDiceWithFaces(3, 5);
     EXPECT_EQ(RollSaid(game), c.startRoll);
-    EXPECT_EQ(RefusalSaid(game, Board::Get().FindSpot("Top1"), nullptr), c.refusal);
+    EXPECT_EQ(RefusalSaid(game.ClickTarget(Board::Get().FindSpot("Top1")), nullptr), c.refusal);
     game.ClickTarget(Board::Get().FindSpot("Top3"));
     game.RollDiceWithFaces(4, 1);
     EXPECT_EQ(SpotLabel(game, Board::Get().FindSpot("Dot0")), c.offered);
