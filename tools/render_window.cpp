@@ -4,14 +4,22 @@
 //
 //   render-window OUT.png [STEPS]      (QT_SCALE_FACTOR=2 renders at 200 %)
 //   render-window OUT.png howto|scoring|about|closing
+//   render-window OUT.png coach STEPS [roll]
+// The last draws the main window with the coach on and the Coach window beside it,
+// after STEPS steps and, with "roll", the next step's roll: a choice. After all the
+// steps it shows the review. It waits for the coach's analyses, which take seconds.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "ui/about_window.h"
+#include "ui/coach_session.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
@@ -67,6 +75,14 @@ QWidget* SmallWindow(const QString& name) {
     return nullptr;
 }
 
+int SaveImage(const QImage& image, const char* path) {
+    if (!image.save(QString::fromLocal8Bit(path))) {
+        std::fprintf(stderr, "could not write %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
 int Save(QWidget& window, const char* path) {
     QApplication::processEvents();
     const QImage image = window.grab().toImage();
@@ -96,11 +112,19 @@ int main(int argc, char** argv) {
             return status;
         }
     }
-    const int steps = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool coach = argc > 3 && QLatin1String(argv[2]) == QLatin1String("coach");
+    const int steps = coach ? std::atoi(argv[3]) : argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool roll = coach && argc > 4 && QLatin1String(argv[4]) == QLatin1String("roll");
 
     ScriptedDice dice;
     marvolt::DiceWindow window(&dice);
     window.show();
+    std::unique_ptr<marvolt::CoachSession> session;
+    if (coach) {
+        session = std::make_unique<marvolt::CoachSession>(marvolt::CoachSession::ShippedAnalyser());
+        window.SetCoach(true, false);
+        session->Follow(&window);
+    }
     for (int i = 0; i < steps && i < int(std::size(kScript)); ++i) {
         dice.Next(kScript[i].die1, kScript[i].die2);
         window.Roll();
@@ -109,5 +133,30 @@ int main(int argc, char** argv) {
         if (window.game().state().strPosition != kScript[i].spot && window.game().state().strPosition != "BlueBall")
             std::fprintf(stderr, "step %d: the ball did not reach %s\n", i, kScript[i].spot);
     }
-    return Save(window, argv[1]);
+    if (!session) return Save(window, argv[1]);
+    if (roll && steps < int(std::size(kScript))) {
+        dice.Next(kScript[steps].die1, kScript[steps].die2);
+        window.Roll();
+    }
+    // Every position analysed, the latest shown; then the two windows side by side.
+    QElapsedTimer waited;
+    waited.start();
+    while (!session->Idle() || session->View().stage == marvolt::CoachView::Stage::Waiting) {
+        if (waited.elapsed() > 600000) {
+            std::fprintf(stderr, "the coach took too long\n");
+            return 1;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QApplication::processEvents();
+    const QImage main = window.grab().toImage(), beside = session->window()->grab().toImage();
+    QImage both(main.width() + 8 * main.devicePixelRatio() + beside.width(), std::max(main.height(), beside.height()),
+                QImage::Format_RGB32);
+    both.setDevicePixelRatio(main.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(QPointF(0, 0), main);
+    painter.drawImage(QPointF(main.width() / main.devicePixelRatio() + 8, 0), beside);
+    painter.end();
+    return SaveImage(both, argv[1]);
 }

@@ -59,6 +59,8 @@ public:
     CoachView View() const;
     // An analysis is running.
     bool Busy() const { return busy_->load(); }
+    // Every position of the game so far is analysed: nothing runs until the game moves.
+    bool Idle() const { return !running_ && !NextToAnalyse(); }
 
 Q_SIGNALS:
     // An analysis arrived and the window shows it.

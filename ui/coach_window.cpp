@@ -109,6 +109,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     noMove_ = new QLabel;
     noMove_->setObjectName("lblNoMoveChance");
     throwLayout->addWidget(noMove_);
+    throwPage->setFocusProxy(throws_);
     pages_->addWidget(throwPage);
 
     auto* reviewPage = new QWidget;
@@ -116,10 +117,13 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     reviewLayout->setContentsMargins(0, 0, 0, 0);
     decisions_ = new QListWidget;
     decisions_->setObjectName("lstReview");
+    decisions_->setWordWrap(true);
+    decisions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     decisions_->setAccessibleName(QCoreApplication::translate("frmCoach", "Decisions, largest cost first"));
     board_ = new ReviewBoard;
     reviewLayout->addWidget(decisions_, 1);
     reviewLayout->addWidget(board_, 0, Qt::AlignTop);
+    reviewPage->setFocusProxy(decisions_);
     pages_->addWidget(reviewPage);
     connect(decisions_, &QListWidget::currentRowChanged, this, &CoachWindow::ShowDecision);
     layout->addWidget(pages_, 1);
@@ -134,7 +138,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(keys);
 
     ShowView(CoachView{});
-    resize(sizeHint().expandedTo(QSize(420, 460)));
+    resize(sizeHint().expandedTo(QSize(560, 460)));
 }
 
 void CoachWindow::ShowView(const CoachView& view) {
@@ -158,6 +162,8 @@ void CoachWindow::ShowView(const CoachView& view) {
             break;
     }
     headline_->setText(Headline());
+    // The page's list or map takes the focus, unless the player put it elsewhere.
+    if (!focusWidget() || focusWidget() == headline_) pages_->currentWidget()->setFocus();
 }
 
 QString CoachWindow::Headline() const {

@@ -89,7 +89,7 @@ protected:
     // Waits for the coach to show the latest position.
     void Settle(CoachView::Stage stage) {
         ASSERT_NE(Coach(), nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(Coach()->View().stage == stage && !Coach()->Busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Coach()->View().stage == stage && Coach()->Idle(), 5000);
     }
     void Roll(int d1, int d2) {
         seams_.Force(d1, d2);
@@ -217,7 +217,8 @@ TEST_F(CoachSessionTest, AtGameOverTheReviewAddsUpTheGame) {
     ASSERT_EQ(list->count(), decisions);
     EXPECT_TRUE(list->isVisible());
     // Nothing runs once the game is reviewed.
-    EXPECT_FALSE(Coach()->Busy());
+    EXPECT_TRUE(Coach()->Idle());
+    QTRY_VERIFY(!Coach()->Busy());
 }
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,

@@ -1,0 +1,99 @@
+// The coach's time on the window's thread: seeded games played on the main window with
+// the coach on (offscreen, instant dice), timing every roll and click with what the
+// coach does in it, and every arrival of an analysis. Prints medians and maxima in ms.
+//
+//   coach_gui_time [GAMES] [off]     (off: the same games with the coach off, to compare)
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "ui/coach_session.h"
+#include "ui/dice_window.h"
+#include "ui/fonts.h"
+
+namespace {
+
+// Dice chosen by the bench, an instant clock, no bell.
+class BenchDice : public marvolt::Seams {
+public:
+    void Next(int d1, int d2) { faces_[0] = d1, faces_[1] = d2, frame_ = 0; }
+    float NextRandom() override { return (float(faces_[frame_++ < 8 ? 0 : 1]) - 0.5f) / 6.0f; }
+    void ReseedFromClock() override {}
+    double SecondsSinceMidnight() override { return now_; }
+    void Sleep(double seconds) override { now_ += seconds; }
+    void Beep() override {}
+    void Changed() override {}
+
+private:
+    int faces_[2] = {1, 1};
+    int frame_ = 0;
+    double now_ = 0;
+};
+
+void Report(const char* what, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-34s %5zu events  median %6.2f ms  max %6.2f ms\n", what, ms.size(), ms[ms.size() / 2], ms.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    marvolt::InstallDesignFonts();
+    const int games = argc > 1 ? std::atoi(argv[1]) : 3;
+    const bool off = argc > 2 && QLatin1String(argv[2]) == QLatin1String("off");
+    std::vector<double> inputs, arrivals, views, reviews;
+    std::mt19937 random(7);
+    for (int g = 0; g < games; ++g) {
+        BenchDice dice;
+        marvolt::DiceWindow window(&dice);
+        window.show();
+        marvolt::CoachSession session(marvolt::CoachSession::ShippedAnalyser());
+        if (!off) {
+            window.SetCoach(true, false);
+            session.Follow(&window);
+        }
+        QElapsedTimer timer;
+        while (!window.game().IsOver()) {
+            // Let the coach finish this position, timing each arrival on this thread.
+            while (!session.Idle()) {
+                timer.start();
+                QApplication::processEvents(QEventLoop::AllEvents);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                if (ms > 0.05) arrivals.push_back(ms);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            }
+            if (!off) {
+                timer.start();
+                session.window()->ShowView(session.View());
+                views.push_back(timer.nsecsElapsed() / 1e6);
+            }
+            timer.start();
+            if (window.game().state().cmdRollEnabled) {
+                dice.Next(int(random() % 6) + 1, int(random() % 6) + 1);
+                window.Roll();
+            } else {
+                const marvolt::SpotList choices = window.game().Choices();
+                window.ClickSpot(choices[int(random() % unsigned(choices.size()))]);
+            }
+            inputs.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        if (!off) {
+            timer.start();
+            session.window()->ShowView(session.View());
+            reviews.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    Report(off ? "a roll or click, coach off" : "a roll or click, with the coach", inputs);
+    Report("an event loop turn while analysing", arrivals);
+    Report("the Coach window showing a position", views);
+    Report("the Coach window showing the review", reviews);
+    return 0;
+}
