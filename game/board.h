@@ -38,6 +38,11 @@ constexpr std::array<SectionInfo, kSections> kSectionInfo = {{
     {"100MC", 100, 6}, {"500ML", 500, 2}, {"200BL", 200, 5},
 }};
 constexpr const SectionInfo& InfoOf(Section s) { return kSectionInfo[static_cast<int>(s)]; }
+// The bonus for completing a section: its value a spot, doubled when the blue ball
+// completes a section the yellow ball was in too.
+constexpr std::int16_t CompletionBonus(Section s, bool blueAfterYellow) {
+    return static_cast<std::int16_t>(blueAfterYellow ? 2 * InfoOf(s).value : InfoOf(s).value);
+}
 // A ball's bonus when its play ends: this much for every section it entered.
 constexpr int kBallBonusPerSection = 100;
 

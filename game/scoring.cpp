@@ -27,14 +27,16 @@ void Game::ScoreSpot(Section section) {
 }
 
 void Game::AwardSectionBonus(Section section) {
-    std::int16_t amount = InfoOf(section).value;
+    // The yellow ball was in the section when one of its spots shows yellow.
+    bool yellowWasIn = false;
     if (strBall == "Blue") {
         for (const Spot& s : Board::Get().spots())
             if (s.section == section && spotColour[SpotAt(s.row, s.column)] == Palette::Yellow) {
-                amount = static_cast<std::int16_t>(2 * amount);
+                yellowWasIn = true;
                 break;
             }
     }
+    const std::int16_t amount = CompletionBonus(section, yellowWasIn);
     AddToScore(amount);
     outcome_.completed = section;
     outcome_.sectionBonus = amount;

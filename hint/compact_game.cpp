@@ -93,11 +93,9 @@ void CompactGame::Enter(SpotId spot) {
     const SectionInfo& info = kSectionInfo[s];
     (blue ? blueSections : yellowSections) |= static_cast<std::uint8_t>(1u << s);
     score = static_cast<std::int16_t>(score + info.value);
-    if (++filled[s] == info.size) {
-        // Doubled when the blue ball completes a section the yellow ball was in.
-        const int times = blue && (yellowSections >> s & 1) ? 2 : 1;
-        score = static_cast<std::int16_t>(score + times * info.value);
-    }
+    if (++filled[s] == info.size)
+        score = static_cast<std::int16_t>(
+            score + CompletionBonus(static_cast<Section>(s), blue && (yellowSections >> s & 1)));
 }
 
 void CompactGame::EndBall() {

@@ -1,23 +1,20 @@
 #pragma once
-// The coach's random numbers: splitmix64, one multiply-and-shift per draw, and any
-// seed is a good one. Shared by the search and the learning, so a rollout throws the
+// The coach's random numbers: the game's splitmix64, one multiply-and-shift per draw,
+// and any seed is a good one. Shared by the search and the learning, so a rollout throws the
 // same dice whichever policy plays it.
 #include <cstdint>
 
+#include "game/splitmix64.h"
+
 namespace marvolt::hint {
 
-constexpr std::uint64_t Mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
+// splitmix64's mixing step: a good hash of a word, to seed a rollout from a position.
+constexpr std::uint64_t Mix(std::uint64_t x) { return SplitMix64Mix(x); }
 
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
+    std::uint64_t Next() { return SplitMix64Next(state_); }
     int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <array>
 
@@ -90,6 +91,14 @@ HelpWindow::HelpWindow(HelpTopic topic, QWidget* parent) : QWidget(parent, Qt::W
     BuildWindow(*this, topic == HelpTopic::HowToPlay ? kHowToPlay : kScoring);
     setWindowIcon(WindowIcon());
     connect(FindButton(*this, "cmdPlay"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace marvolt

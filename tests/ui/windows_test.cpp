@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ui/about_window.h"
@@ -280,21 +281,31 @@ TEST_F(WindowTest, NoticesNameGameVersionAndLicence) {
     }
 }
 
-// How to Play and Scoring go away for good through Play or the close box.
-TEST_F(WindowTest, HelpWindowsCloseThroughPlayAndCloseBox) {
+// How to Play and Scoring go away for good through Play, the close box, or Escape
+// whether Play or the window itself has the keyboard.
+TEST_F(WindowTest, HelpWindowsCloseThroughPlayCloseBoxAndEscape) {
+    enum class Way { Play, CloseBox, EscapeOnPlay, EscapeOnWindow };
     for (const Maker& make : kHelpWindows) {
-        for (const bool byPlay : {true, false}) {
+        for (const Way way : {Way::Play, Way::CloseBox, Way::EscapeOnPlay, Way::EscapeOnWindow}) {
             Open(make());
-            SCOPED_TRACE(window_->objectName().toStdString() + (byPlay ? " Play" : " close box"));
-            if (byPlay) {
-                QTest::mouseClick(Child<QPushButton>("cmdPlay"), Qt::LeftButton);
-            } else {
-                EXPECT_TRUE(window_->close());
+            SCOPED_TRACE(window_->objectName().toStdString() + " way " + std::to_string(int(way)));
+            auto* play = Child<QPushButton>("cmdPlay");
+            switch (way) {
+            case Way::Play: QTest::mouseClick(play, Qt::LeftButton); break;
+            case Way::CloseBox: EXPECT_TRUE(window_->close()); break;
+            case Way::EscapeOnPlay: QTest::keyClick(play, Qt::Key_Escape); break;
+            case Way::EscapeOnWindow: QTest::keyClick(window_.data(), Qt::Key_Escape); break;
             }
             ProcessDeferredDeletes();
             EXPECT_TRUE(window_.isNull());
         }
     }
+    // Other keys leave it open.
+    Open(kHelpWindows[0]());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Q, Qt::Key_Backspace}) QTest::keyClick(window_.data(), key);
+    QTest::keyClick(window_.data(), Qt::Key_Escape, Qt::ShiftModifier);
+    ProcessDeferredDeletes();
+    EXPECT_FALSE(window_.isNull());
 }
 
 TEST_F(WindowTest, HelpWindowsCarryTheWindowIcon) {
