@@ -48,8 +48,8 @@ int Finish(CompactGame game, std::uint64_t seed, const Budget& budget) {
     Random dice(seed);
     while (game.phase != Phase::Over) {
         if (!IsChoice(game.phase)) {
-            const int t = dice.Below(36);
-            game.Roll(t / 6 + 1, t % 6 + 1);
+            const Random::Throw t = dice.ThrowDice();
+            game.Roll(t.die1, t.die2);
             continue;
         }
         const ChoiceList choices = game.Choices();
@@ -67,8 +67,8 @@ std::array<Position, kStages> Sample(std::uint64_t seed, const Budget& budget) {
     CompactGame game;
     while (game.phase != Phase::Over) {
         if (!IsChoice(game.phase)) {
-            const int t = dice.Below(36);
-            game.Roll(t / 6 + 1, t % 6 + 1);
+            const Random::Throw t = dice.ThrowDice();
+            game.Roll(t.die1, t.die2);
             continue;
         }
         const ChoiceList choices = game.Choices();

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
                 CompactGame game;
                 while (game.phase != Phase::Over) {
                     if (!IsChoice(game.phase)) {
-                        const int t = dice.Below(36);
-                        game.Roll(t / 6 + 1, t % 6 + 1);
+                        const Random::Throw t = dice.ThrowDice();
+                        game.Roll(t.die1, t.die2);
                         continue;
                     }
                     const ChoiceList choices = game.Choices();

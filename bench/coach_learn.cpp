@@ -61,8 +61,8 @@ void PlayAndAdd(std::uint64_t seed, const Weights* w, Sums& sums) {
             game.Choose(w ? GreedyChoice(game, *w) : HeuristicChoice(game));
             if (game.phase != Phase::Over) after.push_back(game);
         } else {
-            const int throw36 = dice.Below(36);
-            game.Roll(throw36 / 6 + 1, throw36 % 6 + 1);
+            const Random::Throw t = dice.ThrowDice();
+            game.Roll(t.die1, t.die2);
         }
     }
     sums.score += game.score;

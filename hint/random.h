@@ -16,6 +16,12 @@ public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next() { return SplitMix64Next(state_); }
     int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+    // A throw of the two dice, 1 to 6 each, from one draw of the 36 throws.
+    struct Throw { int die1, die2; };
+    Throw ThrowDice() {
+        const int t = Below(36);
+        return {t / 6 + 1, t % 6 + 1};
+    }
 
 private:
     std::uint64_t state_;

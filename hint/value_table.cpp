@@ -131,8 +131,8 @@ int GreedyPlayout(CompactGame game, std::uint64_t seed, const Weights& w) {
         if (IsChoice(game.phase)) {
             game.Choose(GreedyChoice(game, w));
         } else {
-            const int throw36 = dice.Below(36);
-            game.Roll(throw36 / 6 + 1, throw36 % 6 + 1);
+            const Random::Throw t = dice.ThrowDice();
+            game.Roll(t.die1, t.die2);
         }
     }
     return game.score;

@@ -26,8 +26,8 @@ std::vector<Seen> GreedyGames(int games, std::vector<int>* finals = nullptr) {
                 game.Choose(GreedyChoice(game, LearnedWeights()));
                 if (game.phase != Phase::Over) after.push_back(game);
             } else {
-                const int t = dice.Below(36);
-                game.Roll(t / 6 + 1, t % 6 + 1);
+                const Random::Throw t = dice.ThrowDice();
+                game.Roll(t.die1, t.die2);
             }
         }
         for (const CompactGame& p : after) seen.push_back({p, game.score - p.score});
@@ -74,8 +74,8 @@ TEST(ValueTable, TheGreedyChoiceIsTheOneWorthMost) {
         CompactGame game;
         while (game.phase != Phase::Over) {
             if (!IsChoice(game.phase)) {
-                const int t = dice.Below(36);
-                game.Roll(t / 6 + 1, t % 6 + 1);
+                const Random::Throw t = dice.ThrowDice();
+                game.Roll(t.die1, t.die2);
                 continue;
             }
             const ChoiceList choices = game.Choices();
