@@ -46,16 +46,10 @@ struct Position {
 // The game finished by the coach from `game`, dice from `seed`.
 int Finish(CompactGame game, std::uint64_t seed, const Budget& budget) {
     Random dice(seed);
-    while (game.phase != Phase::Over) {
-        if (!IsChoice(game.phase)) {
-            const Random::Throw t = dice.ThrowDice();
-            game.Roll(t.die1, t.die2);
-            continue;
-        }
-        const ChoiceList choices = game.Choices();
-        game.Choose(choices.count > 1 ? Search(game, budget)->best : choices.spot[0]);
-    }
-    return game.score;
+    return PlayToEnd(game, dice, [&budget](const CompactGame& g) {
+        const ChoiceList choices = g.Choices();
+        return choices.count > 1 ? Search(g, budget)->best : choices.spot[0];
+    });
 }
 
 // One coach game, and a decision of each stage drawn from it (stage < 0: none).
@@ -65,23 +59,15 @@ std::array<Position, kStages> Sample(std::uint64_t seed, const Budget& budget) {
     std::array<int, kStages> seen{};
     for (Position& p : picked) p.stage = -1;
     CompactGame game;
-    while (game.phase != Phase::Over) {
-        if (!IsChoice(game.phase)) {
-            const Random::Throw t = dice.ThrowDice();
-            game.Roll(t.die1, t.die2);
-            continue;
-        }
-        const ChoiceList choices = game.Choices();
-        if (choices.count < 2) {
-            game.Choose(choices.spot[0]);
-            continue;
-        }
-        const Hint h = *Search(game, budget);
-        const int stage = StageOf(game, h.best);
+    PlayToEnd(game, dice, [&](const CompactGame& g) {
+        const ChoiceList choices = g.Choices();
+        if (choices.count < 2) return choices.spot[0];
+        const Hint h = *Search(g, budget);
+        const int stage = StageOf(g, h.best);
         // Reservoir sampling: each decision of the stage as likely.
-        if (draw.Below(++seen[stage]) == 0) picked[stage] = {game, stage, h.best, h.expected, h.choices};
-        game.Choose(h.best);
-    }
+        if (draw.Below(++seen[stage]) == 0) picked[stage] = {g, stage, h.best, h.expected, h.choices};
+        return h.best;
+    });
     return picked;
 }
 

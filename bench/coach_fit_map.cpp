@@ -64,27 +64,18 @@ int main(int argc, char** argv) {
             for (int g; (g = next.fetch_add(1)) < games;) {
                 Random dice(Mix(first + std::uint64_t(g)));
                 CompactGame game;
-                while (game.phase != Phase::Over) {
-                    if (!IsChoice(game.phase)) {
-                        const Random::Throw t = dice.ThrowDice();
-                        game.Roll(t.die1, t.die2);
-                        continue;
+                finals[g] = PlayToEnd(game, dice, [&](const CompactGame& at) {
+                    const ChoiceList choices = at.Choices();
+                    if (choices.count < 2) return choices.spot[0];
+                    const Hint h = *Search(at, budget);
+                    for (const ChoiceValue& c : h.choices) {
+                        if (c.spot != h.best) continue;
+                        CompactGame after = at;
+                        after.Choose(c.spot);
+                        if (after.phase != Phase::Over) samples[g].push_back({StageOf(at, h.best), c.rolloutMean});
                     }
-                    const ChoiceList choices = game.Choices();
-                    SpotId pick = choices.spot[0];
-                    if (choices.count > 1) {
-                        const Hint h = *Search(game, budget);
-                        pick = h.best;
-                        for (const ChoiceValue& c : h.choices) {
-                            CompactGame after = game;
-                            after.Choose(c.spot);
-                            if (c.spot == pick && after.phase != Phase::Over)
-                                samples[g].push_back({StageOf(game, pick), c.rolloutMean});
-                        }
-                    }
-                    game.Choose(pick);
-                }
-                finals[g] = game.score;
+                    return h.best;
+                });
             }
         });
     for (auto& w : workers) w.join();

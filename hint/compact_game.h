@@ -71,4 +71,19 @@ private:
     void EndBall();
 };
 
+// Plays `game` to its end: `dice.ThrowDice()` throws every roll, `choose(game)` picks
+// the spot of every choice. The final score.
+template <class Dice, class Choose>
+int PlayToEnd(CompactGame& game, Dice& dice, Choose&& choose) {
+    while (game.phase != Phase::Over) {
+        if (IsChoice(game.phase)) {
+            game.Choose(choose(static_cast<const CompactGame&>(game)));
+        } else {
+            const auto t = dice.ThrowDice();
+            game.Roll(t.die1, t.die2);
+        }
+    }
+    return game.score;
+}
+
 } // namespace marvolt::hint

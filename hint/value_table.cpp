@@ -127,15 +127,7 @@ SpotId GreedyChoice(const CompactGame& game, const Weights& w) {
 
 int GreedyPlayout(CompactGame game, std::uint64_t seed, const Weights& w) {
     Random dice(seed);
-    while (game.phase != Phase::Over) {
-        if (IsChoice(game.phase)) {
-            game.Choose(GreedyChoice(game, w));
-        } else {
-            const Random::Throw t = dice.ThrowDice();
-            game.Roll(t.die1, t.die2);
-        }
-    }
-    return game.score;
+    return PlayToEnd(game, dice, [&w](const CompactGame& g) { return GreedyChoice(g, w); });
 }
 
 } // namespace marvolt::hint
