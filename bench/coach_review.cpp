@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "game/record.h"
+#include "game/seams.h"
 #include "hint/coach.h"
 
 using namespace marvolt;
@@ -22,23 +24,26 @@ using namespace marvolt::hint;
 
 namespace {
 
-// The events of one line: ["roll", 3, 5] and ["click", "Top3"] items.
-std::vector<GameEvent> Parse(const std::string& line, int& final) {
-    std::vector<GameEvent> events;
+// The game of one line, ["roll", 3, 5] and ["click", "Top3"] items, played again on
+// the rules, which record every input with what it did.
+GameRecord Parse(const std::string& line, int& final) {
     const std::size_t f = line.find("\"final\": ");
     final = f == std::string::npos ? 0 : std::atoi(line.c_str() + f + 9);
+    SystemSeams seams;
+    Game game(seams);
+    GameRecord record;
     for (std::size_t at = line.find("[\"", line.find("\"events\"")); at != std::string::npos;
          at = line.find("[\"", at + 1)) {
         if (line.compare(at, 7, "[\"roll\"") == 0) {
             int a = 0, b = 0;
             std::sscanf(line.c_str() + at + 8, " %d, %d", &a, &b);
-            events.push_back(GameEvent::Rolled(a, b));
+            record.RollDiceWithFaces(game, a, b);
         } else if (line.compare(at, 8, "[\"click\"") == 0) {
             const std::size_t open = line.find('"', at + 9), close = line.find('"', open + 1);
-            events.push_back(GameEvent::Clicked(Board::Get().FindSpot(line.substr(open + 1, close - open - 1))));
+            record.ClickTarget(game, Board::Get().FindSpot(line.substr(open + 1, close - open - 1)));
         }
     }
-    return events;
+    return record;
 }
 
 } // namespace
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: coach_review --record FILE [--games N] [--jobs J]\n");
         return 2;
     }
-    std::vector<std::vector<GameEvent>> records;
+    std::vector<GameRecord> records;
     std::vector<int> finals;
     for (std::string line; records.size() < std::size_t(games) && std::getline(in, line);) {
         int final = 0;
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
             for (int g; (g = next.fetch_add(1)) < int(records.size());) {
                 // Event by event through the background reviewer, timing each.
                 Reviewer reviewer(budget);
-                for (const GameEvent& e : records[g]) {
+                for (const GameRecord::Event& e : records[g].events) {
                     const auto start = std::chrono::steady_clock::now();
                     reviewer.Add(e);
                     reviewer.WaitUpToDate(std::chrono::minutes(1));
