@@ -292,6 +292,57 @@ TEST_F(CoachSessionTest, TheReviewIsTheEnginesReviewOfTheGamesRecord) {
     EXPECT_EQ(next, engine.decisions.size());
 }
 
+// The coach turned on halfway through a game reviews what it saw: the decisions from
+// then on, the expected score at the first roll it analysed.
+TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) {
+    std::mt19937 random(3);
+    const auto play = [&] {
+        if (Main()->game().state().cmdRollEnabled) {
+            Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+        } else {
+            const SpotList choices = Main()->game().Choices();
+            Main()->ClickSpot(choices[int(random() % unsigned(choices.size()))]);
+        }
+    };
+    for (int i = 0; i < 20 && !Main()->game().IsOver(); ++i) play();
+    ASSERT_FALSE(Main()->game().IsOver());
+    const std::size_t cameIn = Main()->record().events.size();
+    const int scoreThen = Main()->game().state().intScore;
+    TurnCoach();
+    while (!Main()->game().IsOver()) {
+        ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                              : CoachView::Stage::Choice));
+        play();
+    }
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview review = Coach()->View().review;
+    EXPECT_EQ(review.final, Main()->game().state().intScore);
+    EXPECT_GT(review.start, 5000);
+    const std::vector<CoursePoint> course = Coach()->View().course;
+    ASSERT_FALSE(course.empty());
+    EXPECT_EQ(review.start, course.front().expected);
+    EXPECT_GE(course.front().score, scoreThen);
+    // Every decision among two choices or more since the coach came in, and none before.
+    CompactGame position;
+    int rollsBefore = 0;
+    std::size_t decisions = 0;
+    const GameRecord& record = Main()->record();
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        if (!e.outcome.Acted()) continue;
+        if (e.input.kind == Input::Kind::Roll) {
+            rollsBefore += i < cameIn;
+            position.Roll(e.input.die1, e.input.die2);
+        } else {
+            decisions += i >= cameIn && position.Choices().count > 1;
+            position.Choose(e.input.spot);
+        }
+    }
+    ASSERT_GT(decisions, 0u);
+    EXPECT_EQ(review.decisions.size(), decisions);
+    for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+}
+
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
 // the same click again makes it, anything else lets it go.
 TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
