@@ -109,6 +109,12 @@ int main(int argc, char** argv) {
         luck += r.luck, cost += r.cost, start += r.start;
         all.insert(all.end(), ms[g].begin(), ms[g].end());
     }
+    // Whether the game's last click had two choices or more: a search to wait for,
+    // unless every choice ends the game (those the search values exactly, at once).
+    int lastDecided = 0;
+    for (std::size_t g = 0; g < records.size(); ++g)
+        lastDecided += !reviews[g].decisions.empty() &&
+                       std::size_t(reviews[g].decisions.back().event) + 1 == records[g].events.size();
     std::sort(all.begin(), all.end());
     std::sort(lastMs.begin(), lastMs.end());
     const auto q = [](const std::vector<double>& v, double p) { return v.empty() ? 0.0 : v[std::size_t(p * double(v.size() - 1))]; };
@@ -118,4 +124,5 @@ int main(int argc, char** argv) {
                 std::sqrt(squares / n), absolute / n);
     std::printf("ms to review one event: median %.1f, p99 %.1f, max %.1f; the last click's: median %.1f, max %.1f\n",
                 q(all, 0.5), q(all, 0.99), all.empty() ? 0.0 : all.back(), q(lastMs, 0.5), lastMs.empty() ? 0.0 : lastMs.back());
+    std::printf("the last click was a decision among two choices or more in %d of %zu games\n", lastDecided, records.size());
 }
