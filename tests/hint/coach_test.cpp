@@ -2,6 +2,7 @@
 // costs of the choices, and the review of a game, made at once or in the background.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "game/record.h"
@@ -206,6 +207,49 @@ TEST(Coach, TheReviewPassesOverInputsTheRulesIgnoredOrRefused) {
     EXPECT_EQ(review.luck, clean.luck);
     EXPECT_EQ(review.cost, clean.cost);
     EXPECT_EQ(review.final, clean.final);
+}
+
+// A window that searched only some of the positions (the coach came on halfway) gets
+// the review of those: each search asked for once, the rest of the game played on.
+TEST(Coach, TheReviewIsAssembledFromTheSearchesThereAre) {
+    const GameRecord record = RandomRecord(29, true);
+    std::map<std::size_t, Hint> searched;
+    int asked = 0;
+    const GameReview whole = AssembleReview(record, [&](const CompactGame& position, std::size_t event) {
+        ++asked;
+        return &(searched[event] = *Search(position, kCounted));
+    });
+    EXPECT_EQ(asked, int(whole.rolls.size() + whole.decisions.size()));
+    EXPECT_EQ(searched.size(), std::size_t(asked));
+    const std::size_t cut = record.events.size() / 2;
+    const GameReview later = AssembleReview(record, [&](const CompactGame&, std::size_t event) -> const Hint* {
+        return event < cut ? nullptr : &searched.at(event);
+    });
+    std::vector<ReviewedRoll> rolls;
+    std::vector<ReviewedDecision> decisions;
+    for (const ReviewedRoll& r : whole.rolls)
+        if (std::size_t(r.event) >= cut) rolls.push_back(r);
+    for (const ReviewedDecision& d : whole.decisions)
+        if (std::size_t(d.event) >= cut) decisions.push_back(d);
+    ASSERT_FALSE(rolls.empty());
+    ASSERT_EQ(later.rolls.size(), rolls.size());
+    ASSERT_EQ(later.decisions.size(), decisions.size());
+    double luck = 0, cost = 0;
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+        EXPECT_EQ(later.rolls[i].event, rolls[i].event);
+        EXPECT_EQ(later.rolls[i].luck, rolls[i].luck);
+        luck += rolls[i].luck;
+    }
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        EXPECT_EQ(later.decisions[i].event, decisions[i].event);
+        EXPECT_EQ(later.decisions[i].cost, decisions[i].cost);
+        cost += decisions[i].cost;
+    }
+    EXPECT_EQ(later.start, rolls.front().before);
+    EXPECT_NEAR(later.luck, luck, 1e-9);
+    EXPECT_NEAR(later.cost, cost, 1e-9);
+    EXPECT_EQ(later.final, whole.final);
+    EXPECT_TRUE(later.over);
 }
 
 // A record that the rules say acted where the position allows no such input is not
