@@ -9,6 +9,7 @@
 //           finished (without it, the player waits for the coach at every position).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
             session.Follow(&window);
         }
         QElapsedTimer timer, paced;
+        // Wakes the waits below, which block (a wait that spun would take the core
+        // from the coach's searches and so measure something no player sees).
+        QTimer tick;
+        tick.start(5);
         while (!window.game().IsOver()) {
             // Let the coach finish this position (or the player's pace run out), timing
             // each arrival on this thread.
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
                 QApplication::processEvents(QEventLoop::AllEvents);
                 const double ms = timer.nsecsElapsed() / 1e6;
                 if (ms > 0.05) arrivals.push_back(ms);
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             }
             if (!off) {
                 timer.start();
@@ -94,11 +99,11 @@ int main(int argc, char** argv) {
         // "Game over": the time from the last click until the Coach window shows the review.
         if (!off) {
             while (session.window()->view().stage != marvolt::CoachView::Stage::Review)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QApplication::processEvents();  // its painting
             toReview.push_back(timer.nsecsElapsed() / 1e6);
         }
-        while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!off) {
             timer.start();
             session.window()->ShowView(session.View());
