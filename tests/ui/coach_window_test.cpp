@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "game/game.h"
 #include "ui/coach_window.h"
 #include "ui/course_graph.h"
+#include "ui/dice_window.h"
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
@@ -215,7 +217,7 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     EXPECT_EQ(list->item(0)->text(), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << list->item(0)->text().toStdString();
     EXPECT_EQ(list->item(1)->text(), "Roll 1: Start circle 3, as good as the best");
     EXPECT_EQ(list->item(2)->text(), "Roll 3: Dot 0, the best");
-    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
     // made and the best one ringed in their colours.
@@ -253,7 +255,9 @@ TEST_F(CoachWindowTest, ANoteShowsAboveTheRestUntilItIsCleared) {
     EXPECT_FALSE(note->isVisible());
     window_->ShowNote("Dot 9 is not offered: the roll does not permit south-west.");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->accessibleName(), note->text());
+    // Shown with its hyphen unbreakable; read as it was written.
+    EXPECT_EQ(note->text(), QString("Dot 9 is not offered: the roll does not permit south") + QChar(0x2011) + "west.");
+    EXPECT_EQ(note->accessibleName(), "Dot 9 is not offered: the roll does not permit south-west.");
     window_->ShowNote({});
     EXPECT_FALSE(note->isVisible());
 }
@@ -279,6 +283,60 @@ TEST_F(CoachWindowTest, OpensBesideTheMainWindowOnItsScreen) {
         if (c.right) EXPECT_GT(coach.left(), beside.right());
         else EXPECT_LT(coach.right(), beside.left());
     }
+}
+
+// Over screens from small to large, with the main window at its design place: the
+// Coach window stays inside the free area, as wide as it opens where there is room
+// and never narrower than everything in it needs, beside the main window without
+// touching it wherever either side leaves room for its narrow form, and nowhere covers
+// more of the board than the least any place of the free area would.
+TEST_F(CoachWindowTest, CoversTheLeastOfTheBoardOnEveryScreen) {
+    DiceWindow main(nullptr);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect mainFrame = main.frameGeometry();
+    const QWidget* boardWidget = main.findChild<QWidget*>("board");
+    ASSERT_NE(boardWidget, nullptr);
+    const QRect board(boardWidget->mapToGlobal(QPoint(0, 0)), boardWidget->size());
+    const QPoint designPlace = mainFrame.topLeft() - main.screen()->geometry().topLeft();
+    const QSize wide = window_->WideSize(), narrow = window_->NarrowSize();
+    ASSERT_LT(narrow.width(), wide.width());
+    const int gap = 8;
+    const auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1152, 864), QSize(1280, 720), QSize(1280, 1024),
+                               QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+        for (const QPoint origin : {QPoint(0, 0), QPoint(1920, 0)}) {  // a second screen to the right
+            const QRect free(origin, screen - QSize(0, 32));                // a panel at the bottom
+            const QPoint shift = origin + designPlace - mainFrame.topLeft();
+            const QRect mainHere = mainFrame.translated(shift), boardHere = board.translated(shift);
+            const QRect place = CoachPlace(free, mainHere, boardHere, wide, narrow, gap);
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " at " << origin.x());
+            EXPECT_TRUE(free.contains(place));
+            EXPECT_GE(place.width(), narrow.width());
+            EXPECT_LE(place.width(), wide.width());
+            EXPECT_EQ(place.height(), std::min(wide.height(), free.height()));
+            const int roomRight = free.right() - mainHere.right() - gap, roomLeft = mainHere.left() - gap - free.left();
+            if (std::max(roomRight, roomLeft) >= wide.width()) { EXPECT_EQ(place.width(), wide.width()); }
+            if (std::max(roomRight, roomLeft) >= narrow.width()) {
+                EXPECT_FALSE(place.intersects(mainHere)) << "beside, not on the main window";
+                EXPECT_GE(std::min(std::abs(place.left() - mainHere.right() - 1), std::abs(mainHere.left() - place.right() - 1)),
+                          gap);
+            }
+            int least = covered(place, boardHere);
+            for (int x = free.left(); x + narrow.width() <= free.right() + 1; ++x)
+                least = std::min(least, covered(QRect(QPoint(x, place.top()), QSize(narrow.width(), place.height())), boardHere));
+            EXPECT_EQ(covered(place, boardHere), least);
+        }
+    }
+    // PlaceBeside puts the window there, frame and all, on the main window's own screen.
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    window_->PlaceBeside(main);
+    const QRect expected =
+        CoachPlace(main.screen()->availableGeometry(), mainFrame, board, wide + frame, narrow + frame, gap);
+    EXPECT_EQ(window_->frameGeometry(), expected);
 }
 
 TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
