@@ -57,11 +57,17 @@ QString InTwoLines(const QString& text) {
 }
 
 // A word joined by a hyphen ("500er-Bereich") is never broken at the end of a line,
-// as in the game's other windows: the hyphen becomes a non-breaking one.
+// as in the game's other windows: the hyphen becomes a non-breaking one. Nor is a
+// number that ends the text ("cost 1210") put alone on a line of its own.
 QString Unbroken(QString text) {
     for (qsizetype i = 1; i + 1 < text.size(); ++i)
         if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
             text[i] = QChar(0x2011);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isPunct()) --end;
+    qsizetype digits = end;
+    while (digits > 0 && text[digits - 1].isDigit()) --digits;
+    if (digits < end && digits > 0 && text[digits - 1] == QLatin1Char(' ')) text[digits - 1] = QChar(0x00A0);
     return text;
 }
 
@@ -78,6 +84,9 @@ QLabel* Legend(const QString& text, const QColor& colour) {
 CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmCoach");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It opens beside the game without taking the keys from it: the player turned it on
+    // with a key of the game and goes on playing; Escape brings the keys back likewise.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QCoreApplication::translate("frmCoach", "Coach"));
     setAccessibleName(windowTitle());
 
@@ -427,8 +436,10 @@ void CoachWindow::PlaceBeside(const QWidget& main) {
     const QRect free = screen ? screen->availableGeometry() : beside.united(QRect(beside.topRight(), wide_));
     const QWidget* board = main.findChild<QWidget*>(QStringLiteral("board"));
     const QRect boardOnScreen = board ? QRect(board->mapToGlobal(QPoint(0, 0)), board->size()) : beside;
-    // The window system's frame around the window, as far as it is known yet.
-    const QSize frame = frameGeometry().size() - size();
+    // The window system's frame around the window; before it is first shown, the one
+    // around the main window, which the same window manager draws.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) frame = beside.size() - main.size();
     const QRect place = CoachPlace(free, beside, boardOnScreen, wide_ + frame, NarrowSize() + frame);
     resize(place.size() - frame);
     move(place.topLeft());

@@ -619,15 +619,24 @@ class Player:
 
     def walk_by_keys(self, table, what):
         """Orca reads the map as a table: its name and size as the window takes the keys,
-        then a whole row at a time, every cell saying its two dice and what the throw is
-        worth; Down reads the next row."""
+        then, as Down moves from row to row, the whole row, every cell saying its two
+        dice and what the throw is worth."""
         self.enter_coach()
         self.until_orca_mentions("Throws: die 1 across, die 2 down", "%s: Orca did not name the map" % what)
         self.until_orca_mentions("table with 6 rows 6 columns", "%s: Orca did not say the map is a table" % what)
         grid = table.queryTable()
-        for row in range(2):
-            if row:
-                subprocess.run(["xdotool", "key", "Down"], check=True)
+
+        def focused_row():
+            focused = [(r, c) for r in range(6) for c in range(6)
+                       if grid.getAccessibleAt(r, c).getState().contains(pyatspi.STATE_FOCUSED)]
+            check(len(focused) <= 1, "%s: the cells with the focus: %r" % (what, focused))
+            return focused[0][0] if focused else None
+
+        for _ in range(2):
+            before = focused_row()
+            subprocess.run(["xdotool", "key", "Up" if before == 5 else "Down"], check=True)
+            self.ears.until(lambda: focused_row() not in (None, before), 5, "%s: the arrow key left the map's row" % what)
+            row = focused_row()
             for column in range(6):
                 cell = grid.getAccessibleAt(row, column).name
                 self.until_orca_mentions(cell, "%s: Orca did not say the cell %r of row %d" % (what, cell, row + 1))

@@ -155,7 +155,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     EXPECT_EQ(seams_.beeps, beeps + 1);
     auto* note = window->findChild<QLabel*>("lblCoachNote");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), RefusalSaid(Main()->record().events.back().outcome, nullptr));
+    EXPECT_EQ(note->accessibleName(), RefusalSaid(Main()->record().events.back().outcome, nullptr));
     EXPECT_FALSE(note->text().isEmpty());
 
     Main()->ClickSpot(Board::Get().FindSpot("Top3"));

@@ -45,7 +45,8 @@ protected:
     T* Child(const char* name) const {
         return window_->findChild<T*>(name);
     }
-    QString Headline() const { return Child<QLabel>("lblCoachHeadline")->text(); }
+    // What the first line says (its text shows the same with unbreakable spaces and hyphens).
+    QString Headline() const { return Child<QLabel>("lblCoachHeadline")->accessibleName(); }
 
     CoachWindow* window_ = nullptr;
 };
@@ -214,9 +215,12 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << list->item(0)->text().toStdString();
-    EXPECT_EQ(list->item(1)->text(), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(list->item(2)->text(), "Roll 3: Dot 0, the best");
+    // Read as written; shown with the cost kept beside its number.
+    const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
+    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
+    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
+    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
+    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
     EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice

@@ -403,10 +403,16 @@ void ExpectCoachFits(const CoachWindow& window) {
             wrap.setWrapMode(QTextOption::WordWrap);
             lines.setTextOption(wrap);
             int count = 0;
+            QString last;
             lines.beginLayout();
-            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine(), ++count)
+            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine(), ++count) {
                 line.setLineWidth(box.width() - margin);
+                last = text.mid(line.textStart(), line.textLength());
+            }
             lines.endLayout();
+            // A number is never left alone on the last line, away from its word.
+            EXPECT_FALSE(count > 1 && QRegularExpression(QStringLiteral("^\\d+\\W*$")).match(last.trimmed()).hasMatch())
+                << '"' << text.toStdString() << '"';
             EXPECT_LE(count * metrics.height(), box.height()) << '"' << text.toStdString() << '"';
             EXPECT_LE(box.right(), review->viewport()->width());
         }
