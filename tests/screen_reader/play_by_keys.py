@@ -656,22 +656,33 @@ class Player:
         check(reviewed is not None, "no list of decisions in the review")
         items = [c for c in reviewed if c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM]
         check(items, "the review lists no decisions")
-        costs, rolls = [], set()
+        costs = []  # the costs written out; "as good as the best" and "the best" write none
         for item in items:
             decision = DECISION.match(item.name or "")
             check(decision is not None, "a decision reads %r" % item.name)
-            costs.append(int(decision.group(5) or 0))
-            rolls.add(int(decision.group(1)))
+            if decision.group(5):
+                costs.append(int(decision.group(5)))
         check(costs == sorted(costs, reverse=True), "the decisions are not largest cost first: %r" % costs)
         check(sum(costs) <= int(match.group(5)) + len(costs) * 10,
               "the decisions cost %d, the summary says %s" % (sum(costs), match.group(5)))
         check(items[0].getState().contains(pyatspi.STATE_SELECTED), "the costliest decision is not chosen")
         if self.orca_log:
+            # Orca names the list and its size as the window takes the keys; the arrow
+            # keys then read the decisions one by one.
             self.enter_coach()
-            self.until_orca_mentions(items[0].name, "Orca did not read the review's first decision")
-            if len(items) > 1:
-                subprocess.run(["xdotool", "key", "Down"], check=True)
-                self.until_orca_mentions(items[1].name, "Orca did not read the review's second decision")
+            self.until_orca_mentions("Decisions, largest cost first", "Orca did not name the review's list")
+            self.until_orca_mentions("List with %d items" % len(items), "Orca did not say the review's size")
+
+            def focused_item():
+                focused = [i for i, item in enumerate(items) if item.getState().contains(pyatspi.STATE_FOCUSED)]
+                return focused[0] if focused else None
+
+            for _ in range(2):
+                before = focused_item()
+                subprocess.run(["xdotool", "key", "Up" if before == len(items) - 1 else "Down"], check=True)
+                self.ears.until(lambda: focused_item() not in (None, before), 5, "the arrow keys stay off the review")
+                name = items[focused_item()].name
+                self.until_orca_mentions(name, "Orca did not read the decision %r" % name)
             self.leave_coach("the review", "Yes")
         return len(items)
 

@@ -343,20 +343,59 @@ TEST_F(CoachWindowTest, CoversTheLeastOfTheBoardOnEveryScreen) {
     EXPECT_EQ(window_->frameGeometry(), expected);
 }
 
+// On every page, with a note above: Tab reaches the note, the first line, the page's
+// list or map and the graph, and Shift+Tab goes back through them; in the map and the
+// review the arrows move from cell to cell and from decision to decision, the review's
+// board following.
 TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
-    CoachView view;
-    view.stage = CoachView::Stage::Choice;
-    view.choices = {{Spot("Top5"), 7700, 0, true}};
-    window_->ShowView(view);
-    window_->activateWindow();
-    QApplication::setActiveWindow(window_);
-    std::set<QString> reached;
-    for (int i = 0; i < 12; ++i) {
-        if (QWidget* focus = QApplication::focusWidget()) reached.insert(focus->objectName());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, Qt::Key_Tab);
+    CoachView choice;
+    choice.stage = CoachView::Stage::Choice;
+    choice.choices = {{Spot("Top5"), 7700, 0, true}, {Spot("Top3"), 7350, 350, false}};
+    CoachView roll;
+    roll.stage = CoachView::Stage::BeforeRoll;
+    roll.expected = 7000;
+    CoachView review;
+    review.stage = CoachView::Stage::Review;
+    GameState start;
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    struct Case {
+        const CoachView* view;
+        const char* page;
+    };
+    for (const Case c : {Case{&choice, "lstChoices"}, Case{&roll, "tblThrows"}, Case{&review, "lstReview"}}) {
+        SCOPED_TRACE(c.page);
+        window_->ShowView(*c.view);
+        window_->ShowNote("Roll the dice first.");
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        for (const Qt::KeyboardModifier way : {Qt::NoModifier, Qt::ShiftModifier}) {
+            std::set<QString> reached;
+            for (int i = 0; i < 12; ++i) {
+                if (QWidget* focus = QApplication::focusWidget()) reached.insert(focus->objectName());
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, Qt::Key_Tab, way);
+            }
+            for (const char* name : {"lblCoachNote", "lblCoachHeadline", c.page, "graCourse"})
+                EXPECT_TRUE(reached.count(name)) << name << (way ? " by Shift+Tab" : " by Tab");
+        }
     }
-    for (const char* name : {"lblCoachHeadline", "lstChoices", "graCourse"})
-        EXPECT_TRUE(reached.count(name)) << name;
+    // The arrows inside the map and the review.
+    window_->ShowView(roll);
+    auto* map = Child<QTableWidget>("tblThrows");
+    map->setFocus();
+    map->setCurrentCell(0, 0);
+    QTest::keyClick(map, Qt::Key_Right);
+    QTest::keyClick(map, Qt::Key_Down);
+    EXPECT_EQ(map->currentRow(), 1);
+    EXPECT_EQ(map->currentColumn(), 1);
+    window_->ShowView(review);
+    auto* list = Child<QListWidget>("lstReview");
+    auto* board = Child<ReviewBoard>("picReviewBoard");
+    list->setFocus();
+    const QString first = board->accessibleName();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_NE(board->accessibleName(), first) << "the board did not follow the arrow keys";
 }
 
 } // namespace
