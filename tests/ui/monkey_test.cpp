@@ -23,9 +23,11 @@ TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRigh
     const std::string failure = RunMonkey(GetParam(), kEventsPerSeed, counts);
     ASSERT_TRUE(failure.empty()) << failure;
     std::printf("monkey seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
-                "%lld over, %lld About, %lld program starts\n",
+                "%lld over, %lld About, %lld program starts; Coach window shown %lld, %lld events in it, "
+                "review shown %lld, %lld moves held\n",
                 GetParam(), counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
-                counts.gamesOver, counts.abouts, counts.lives);
+                counts.gamesOver, counts.abouts, counts.lives, counts.coachShown, counts.coachEvents, counts.reviews,
+                counts.heldMoves);
     EXPECT_EQ(counts.events, kEventsPerSeed);
     // It got everywhere: to the end of games, into About, through Exit, and into rolls.
     EXPECT_GT(counts.gamesOver, 0);
