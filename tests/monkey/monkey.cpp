@@ -47,6 +47,8 @@
 #include "game/forced_seams.h"
 #include "common/state_diff.h"
 #include "game/play_helpers.h"
+#include "hint/search.h"
+#include "hint/value_table.h"
 #include "ui/about_window.h"
 #include "ui/app.h"
 #include "ui/board_canvas.h"
@@ -236,13 +238,58 @@ private:
     std::mt19937 dice_;
 };
 
+// The coach's values without its rollouts: each choice worth what the learned table
+// gives it, each throw its greedy answer's worth. Nothing once the game is over.
+std::optional<hint::Hint> TableHint(const hint::CompactGame& game) {
+    if (game.phase == hint::Phase::Over) return std::nullopt;
+    const hint::Weights& w = hint::LearnedWeights();
+    hint::Hint h;
+    if (hint::IsChoice(game.phase)) {
+        h.atChoice = true;
+        for (const SpotId spot : game.Choices()) {
+            hint::ChoiceValue c;
+            c.spot = spot;
+            c.expected = hint::ChoiceWorth(game, spot, w);
+            h.choices.push_back(c);
+            if (h.best == kNoSpot || c.expected > h.expected) h.best = spot, h.expected = c.expected;
+        }
+        for (hint::ChoiceValue& c : h.choices) {
+            c.cost = h.expected - c.expected;
+            c.withinNoise = c.cost < 1;
+        }
+        return h;
+    }
+    double sum = 0;
+    int moves = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            hint::ThrowValue& t = h.throws[std::size_t((a - 1) * 6 + b - 1)];
+            t.die1 = a, t.die2 = b;
+            hint::CompactGame rolled = game;
+            rolled.Roll(a, b);
+            t.noMove = !hint::IsChoice(rolled.phase);
+            if (t.noMove) continue;
+            t.answer = hint::GreedyChoice(rolled, w);
+            t.expected = hint::ChoiceWorth(rolled, t.answer, w);
+            sum += t.expected;
+            ++moves;
+        }
+    h.expected = moves ? sum / moves : game.score + hint::FutureGain(game, w);
+    for (hint::ThrowValue& t : h.throws)
+        if (t.noMove) t.expected = h.expected;
+    h.noMoveChance = (36 - moves) / 36.0;
+    return h;
+}
+
 // The coach, thinking only when the monkey lets it. An analysis waits at the gate until
 // the monkey opens it between two events and waits for the coach to finish, so what
 // the coach knows at every event follows from the seed, not from the machine's speed;
 // while the gate stays shut the player runs ahead of the coach, which catches up with
-// the positions left behind later. It searches as the game's coach does, into the
-// same view, on the smallest budget: one round on one thread, the same hint for the
-// same position every time.
+// the positions left behind later. One position in four (picked by the position, so
+// always the same ones) is searched as the game's coach searches, on the smallest
+// budget, one round on one thread; the others take the learned table's values, which
+// cost next to nothing under the sanitizers. Both go into the window through the
+// coach's own view.
 class CoachGate {
 public:
     CoachSession::Analyser Analyser() {
@@ -255,7 +302,9 @@ public:
             }
             std::optional<CoachView> view;
             if (!cancel.load()) {
-                const std::optional<hint::Hint> hint = hint::Search(game, {std::chrono::nanoseconds(0), 1, 1}, &cancel);
+                const std::optional<hint::Hint> hint =
+                    hint::SeedOf(game) % 4 == 0 ? hint::Search(game, {std::chrono::nanoseconds(0), 1, 1}, &cancel)
+                                                : TableHint(game);
                 if (hint && !hint->cancelled) view = CoachSession::ViewOf(*hint, game.position);
             }
             --running_;
@@ -1053,7 +1102,7 @@ private:
             if (w->isVisible() && w->windowHandle()) coach = w;
         if (!coach) {
             DiceWindow* main = Main();
-            if (main && Chance(20)) {
+            if (main && Chance(40)) {
                 Note("key C in frmDice");
                 Type(main, {Qt::Key_C, Qt::NoModifier});
             }
@@ -1068,12 +1117,12 @@ private:
             const bool twice = how == 9;
             Note(std::string(twice ? "double click " : button == Qt::LeftButton ? "click " : "right click ") + Describe(p));
             ClickAt(p, twice ? Qt::LeftButton : button, twice);
-        } else if (pick < 96) {
+        } else if (pick < 98) {
             const KeyPress k = Pick(kCoachKeys);
             Note("key " + KeyName(k) + " in frmCoach");
             Type(coach, k);
         } else {
-            const bool fromWindowSystem = pick < 99;
+            const bool fromWindowSystem = pick == 98;
             Note(std::string(fromWindowSystem ? "window system closes " : "close() on ") + "frmCoach");
             CloseRequest(coach, fromWindowSystem);
         }
