@@ -1,8 +1,12 @@
 // The coach's time on the window's thread: seeded games played on the main window with
 // the coach on (offscreen, instant dice), timing every roll and click with what the
-// coach does in it, and every arrival of an analysis. Prints medians and maxima in ms.
+// coach does in it, every arrival of an analysis, and the time from the click that ends
+// a game to its review on screen in the Coach window. Prints medians and maxima in ms.
 //
-//   coach_gui_time [GAMES] [off]     (off: the same games with the coach off, to compare)
+//   coach_gui_time [GAMES] [off | PACE]
+//     off:  the same games with the coach off, to compare;
+//     PACE: the player makes an input every PACE ms, whether or not the coach has
+//           finished (without it, the player waits for the coach at every position).
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
     marvolt::InstallDesignFonts();
     const int games = argc > 1 ? std::atoi(argv[1]) : 3;
     const bool off = argc > 2 && QLatin1String(argv[2]) == QLatin1String("off");
-    std::vector<double> inputs, arrivals, views, reviews;
+    const int pace = argc > 2 && !off ? std::atoi(argv[2]) : -1;
+    std::vector<double> inputs, arrivals, views, reviews, toReview;
     std::mt19937 random(7);
     for (int g = 0; g < games; ++g) {
         BenchDice dice;
@@ -59,10 +64,12 @@ int main(int argc, char** argv) {
             window.SetCoach(true, false);
             session.Follow(&window);
         }
-        QElapsedTimer timer;
+        QElapsedTimer timer, paced;
         while (!window.game().IsOver()) {
-            // Let the coach finish this position, timing each arrival on this thread.
-            while (!session.Idle()) {
+            // Let the coach finish this position (or the player's pace run out), timing
+            // each arrival on this thread.
+            paced.start();
+            while (pace < 0 ? !session.Idle() : paced.elapsed() < pace) {
                 timer.start();
                 QApplication::processEvents(QEventLoop::AllEvents);
                 const double ms = timer.nsecsElapsed() / 1e6;
@@ -84,6 +91,13 @@ int main(int argc, char** argv) {
             }
             inputs.push_back(timer.nsecsElapsed() / 1e6);
         }
+        // "Game over": the time from the last click until the Coach window shows the review.
+        if (!off) {
+            while (session.window()->view().stage != marvolt::CoachView::Stage::Review)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QApplication::processEvents();  // its painting
+            toReview.push_back(timer.nsecsElapsed() / 1e6);
+        }
         while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         if (!off) {
             timer.start();
@@ -95,5 +109,6 @@ int main(int argc, char** argv) {
     Report("an event loop turn while analysing", arrivals);
     Report("the Coach window showing a position", views);
     Report("the Coach window showing the review", reviews);
+    Report("the game-ending click to the review", toReview);
     return 0;
 }

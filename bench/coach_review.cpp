@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "game/record.h"
+#include "game/seams.h"
 #include "hint/coach.h"
 
 using namespace marvolt;
@@ -22,23 +24,26 @@ using namespace marvolt::hint;
 
 namespace {
 
-// The events of one line: ["roll", 3, 5] and ["click", "Top3"] items.
-std::vector<GameEvent> Parse(const std::string& line, int& final) {
-    std::vector<GameEvent> events;
+// The game of one line, ["roll", 3, 5] and ["click", "Top3"] items, played again on
+// the rules, which record every input with what it did.
+GameRecord Parse(const std::string& line, int& final) {
     const std::size_t f = line.find("\"final\": ");
     final = f == std::string::npos ? 0 : std::atoi(line.c_str() + f + 9);
+    SystemSeams seams;
+    Game game(seams);
+    GameRecord record;
     for (std::size_t at = line.find("[\"", line.find("\"events\"")); at != std::string::npos;
          at = line.find("[\"", at + 1)) {
         if (line.compare(at, 7, "[\"roll\"") == 0) {
             int a = 0, b = 0;
             std::sscanf(line.c_str() + at + 8, " %d, %d", &a, &b);
-            events.push_back(GameEvent::Rolled(a, b));
+            record.RollDiceWithFaces(game, a, b);
         } else if (line.compare(at, 8, "[\"click\"") == 0) {
             const std::size_t open = line.find('"', at + 9), close = line.find('"', open + 1);
-            events.push_back(GameEvent::Clicked(Board::Get().FindSpot(line.substr(open + 1, close - open - 1))));
+            record.ClickTarget(game, Board::Get().FindSpot(line.substr(open + 1, close - open - 1)));
         }
     }
-    return events;
+    return record;
 }
 
 } // namespace
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: coach_review --record FILE [--games N] [--jobs J]\n");
         return 2;
     }
-    std::vector<std::vector<GameEvent>> records;
+    std::vector<GameRecord> records;
     std::vector<int> finals;
     for (std::string line; records.size() < std::size_t(games) && std::getline(in, line);) {
         int final = 0;
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
             for (int g; (g = next.fetch_add(1)) < int(records.size());) {
                 // Event by event through the background reviewer, timing each.
                 Reviewer reviewer(budget);
-                for (const GameEvent& e : records[g]) {
+                for (const GameRecord::Event& e : records[g].events) {
                     const auto start = std::chrono::steady_clock::now();
                     reviewer.Add(e);
                     reviewer.WaitUpToDate(std::chrono::minutes(1));
@@ -104,6 +109,12 @@ int main(int argc, char** argv) {
         luck += r.luck, cost += r.cost, start += r.start;
         all.insert(all.end(), ms[g].begin(), ms[g].end());
     }
+    // Whether the game's last click had two choices or more: a search to wait for,
+    // unless every choice ends the game (those the search values exactly, at once).
+    int lastDecided = 0;
+    for (std::size_t g = 0; g < records.size(); ++g)
+        lastDecided += !reviews[g].decisions.empty() &&
+                       std::size_t(reviews[g].decisions.back().event) + 1 == records[g].events.size();
     std::sort(all.begin(), all.end());
     std::sort(lastMs.begin(), lastMs.end());
     const auto q = [](const std::vector<double>& v, double p) { return v.empty() ? 0.0 : v[std::size_t(p * double(v.size() - 1))]; };
@@ -113,4 +124,5 @@ int main(int argc, char** argv) {
                 std::sqrt(squares / n), absolute / n);
     std::printf("ms to review one event: median %.1f, p99 %.1f, max %.1f; the last click's: median %.1f, max %.1f\n",
                 q(all, 0.5), q(all, 0.99), all.empty() ? 0.0 : all.back(), q(lastMs, 0.5), lastMs.empty() ? 0.0 : lastMs.back());
+    std::printf("the last click was a decision among two choices or more in %d of %zu games\n", lastDecided, records.size());
 }

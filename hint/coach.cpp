@@ -7,71 +7,80 @@ namespace marvolt::hint {
 
 namespace {
 
-// The rules accept this event in this position.
-bool Accepts(const CompactGame& game, const GameEvent& e) {
-    if (e.kind == GameEvent::Kind::Roll)
-        return !IsChoice(game.phase) && game.phase != Phase::Over && e.die1 >= 1 && e.die1 <= 6 &&
-               e.die2 >= 1 && e.die2 <= 6;
+// The position allows this input.
+bool Allows(const CompactGame& game, const Input& input) {
+    if (input.kind == Input::Kind::Roll)
+        return !IsChoice(game.phase) && game.phase != Phase::Over && input.die1 >= 1 && input.die1 <= 6 &&
+               input.die2 >= 1 && input.die2 <= 6;
     if (!IsChoice(game.phase)) return false;
     const ChoiceList choices = game.Choices();
-    return std::find(choices.begin(), choices.end(), e.spot) != choices.end();
+    return std::find(choices.begin(), choices.end(), input.spot) != choices.end();
 }
 
-// The search an event's review needs: before every roll, and at every click with more
-// than one choice. Nothing otherwise.
-std::optional<Hint> Analyse(const CompactGame& game, const GameEvent& e, const Budget& budget,
-                            const std::atomic<bool>* cancel) {
-    if (!Accepts(game, e)) return std::nullopt;
-    if (e.kind == GameEvent::Kind::Click && game.Choices().count < 2) return std::nullopt;
-    return Search(game, budget, cancel);
+} // namespace
+
+bool ReviewAssembly::NeedsSearch(const GameRecord::Event& event) const {
+    if (astray_ || !event.outcome.Acted() || !Allows(position_, event.input)) return false;
+    return event.input.kind == Input::Kind::Roll || position_.Choices().count > 1;
 }
 
-// Adds the event, reviewed by `hint`, and plays it on `game`; false when the rules
-// refuse it (the review ends there).
-bool Apply(CompactGame& game, GameReview& review, const GameEvent& e, int index, const std::optional<Hint>& hint) {
-    if (!Accepts(game, e)) return false;
-    if (e.kind == GameEvent::Kind::Roll) {
-        if (!hint) return false;
-        const ThrowValue& t = hint->throws[(e.die1 - 1) * 6 + (e.die2 - 1)];
-        ReviewedRoll r{index, e.die1, e.die2, t.noMove, hint->expected, t.expected, 0};
-        r.luck = t.noMove ? 0 : r.after - r.before;
-        if (review.rolls.empty()) review.start = r.before;
-        review.luck += r.luck;
-        review.rolls.push_back(r);
-        game.Roll(e.die1, e.die2);
+void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, const Hint* search) {
+    if (astray_ || !event.outcome.Acted()) return;  // an ignored or refused input changed nothing
+    const Input& input = event.input;
+    if (!Allows(position_, input)) {
+        astray_ = true;
+        return;
+    }
+    const bool searched = search && NeedsSearch(event);
+    if (input.kind == Input::Kind::Roll) {
+        if (searched) {
+            const ThrowValue& t = search->throws[std::size_t((input.die1 - 1) * 6 + (input.die2 - 1))];
+            ReviewedRoll r{static_cast<int>(index), input.die1, input.die2, t.noMove, search->expected, t.expected, 0};
+            r.luck = t.noMove ? 0 : r.after - r.before;
+            if (review_.rolls.empty()) review_.start = r.before;
+            review_.luck += r.luck;
+            review_.rolls.push_back(r);
+        }
+        position_.Roll(input.die1, input.die2);
     } else {
-        if (hint) {
-            ReviewedDecision d{index, static_cast<int>(hint->choices.size()), e.spot, hint->best, 0, hint->expected, 0, 0, true};
-            for (const ChoiceValue& c : hint->choices)
-                if (c.spot == e.spot) {
+        if (searched) {
+            ReviewedDecision d{static_cast<int>(index), static_cast<int>(search->choices.size()), input.spot,
+                               search->best, 0, search->expected, 0, 0, true};
+            for (const ChoiceValue& c : search->choices)
+                if (c.spot == input.spot) {
                     d.madeValue = c.expected;
                     d.cost = c.cost;
                     d.noise = c.noise;
                     d.withinNoise = c.withinNoise;
                 }
-            review.cost += d.cost;
-            review.decisions.push_back(d);
+            review_.cost += d.cost;
+            review_.decisions.push_back(d);
         }
-        game.Choose(e.spot);
+        position_.Choose(input.spot);
     }
-    review.final = game.score;
-    review.over = game.phase == Phase::Over;
-    return true;
+    review_.final = position_.score;
+    review_.over = position_.phase == Phase::Over;
 }
 
-} // namespace
-
-GameReview ReviewGame(const std::vector<GameEvent>& record, const Budget& budget, const std::atomic<bool>* cancel) {
-    GameReview review;
-    CompactGame game;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const std::optional<Hint> hint = Analyse(game, record[i], budget, cancel);
-        if (hint && hint->cancelled) {
-            review.cancelled = true;
-            break;
-        }
-        if (!Apply(game, review, record[i], static_cast<int>(i), hint)) break;
+GameReview AssembleReview(const GameRecord& record, const SearchOf& searchOf) {
+    ReviewAssembly assembly;
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        assembly.Add(i, e, assembly.NeedsSearch(e) ? searchOf(assembly.position(), i) : nullptr);
     }
+    return assembly.review();
+}
+
+GameReview ReviewGame(const GameRecord& record, const Budget& budget, const std::atomic<bool>* cancel) {
+    bool cancelled = false;
+    std::optional<Hint> hint;
+    GameReview review = AssembleReview(record, [&](const CompactGame& position, std::size_t) -> const Hint* {
+        if (cancelled) return nullptr;
+        hint = Search(position, budget, cancel);
+        cancelled = !hint || hint->cancelled;
+        return cancelled ? nullptr : &*hint;
+    });
+    review.cancelled = cancelled;
     return review;
 }
 
@@ -88,15 +97,15 @@ void Reviewer::Restart() {
     std::lock_guard lock(mutex_);
     ++generation_;
     cancel_ = true;
-    record_.clear();
-    review_ = {};
+    record_ = {};
+    assembly_ = {};
     reviewed_ = 0;
     changed_.notify_all();
 }
 
-void Reviewer::Add(const GameEvent& event) {
+void Reviewer::Add(const GameRecord::Event& event) {
     std::lock_guard lock(mutex_);
-    record_.push_back(event);
+    record_.events.push_back(event);
     changed_.notify_all();
 }
 
@@ -107,42 +116,39 @@ void Reviewer::SetProgress(std::function<void()> progress) {
 
 GameReview Reviewer::Snapshot() const {
     std::lock_guard lock(mutex_);
-    return review_;
+    return assembly_.review();
 }
 
 bool Reviewer::UpToDate() const {
     std::lock_guard lock(mutex_);
-    return reviewed_ == record_.size();
+    return reviewed_ == record_.events.size();
 }
 
 bool Reviewer::WaitUpToDate(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [this] { return reviewed_ == record_.size(); });
+    return changed_.wait_for(lock, timeout, [this] { return reviewed_ == record_.events.size(); });
 }
 
 void Reviewer::Work(std::stop_token stop) {
-    CompactGame game;
     unsigned seen = ~0u;
-    bool refused = false;  // the record went where the rules do not: nothing more to review
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, stop, [&] { return reviewed_ < record_.size(); });
+        changed_.wait(lock, stop, [&] { return reviewed_ < record_.events.size(); });
         if (stop.stop_requested()) return;
-        if (seen != generation_) {
-            seen = generation_;
-            game = {};
-            refused = false;
-        }
+        seen = generation_;
         cancel_ = false;
-        const GameEvent event = record_[reviewed_];
         const std::size_t index = reviewed_;
-        lock.unlock();
+        const GameRecord::Event event = record_.events[index];
         std::optional<Hint> hint;
-        if (!refused) hint = Analyse(game, event, budget_, &cancel_);
-        lock.lock();
-        if (stop.stop_requested()) return;
-        if (seen != generation_ || (hint && hint->cancelled)) continue;  // a new game meanwhile
-        if (!refused && !Apply(game, review_, event, static_cast<int>(index), hint)) refused = true;
+        if (assembly_.NeedsSearch(event)) {
+            const CompactGame position = assembly_.position();
+            lock.unlock();
+            hint = Search(position, budget_, &cancel_);
+            lock.lock();
+            if (stop.stop_requested()) return;
+            if (seen != generation_ || (hint && hint->cancelled)) continue;  // a new game meanwhile
+        }
+        assembly_.Add(index, event, hint ? &*hint : nullptr);
         // Told before the event counts as reviewed, so whoever waits for UpToDate() has
         // had every progress call too.
         if (const std::function<void()> progress = progress_) {

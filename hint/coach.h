@@ -16,19 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "game/record.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
-
-// One event of a game as played: a roll with its faces, or a click on a spot.
-struct GameEvent {
-    enum class Kind : std::uint8_t { Roll, Click };
-    Kind kind = Kind::Roll;
-    int die1 = 0, die2 = 0;  // a roll's faces, 1..6
-    SpotId spot = kNoSpot;   // a click's spot
-    static GameEvent Rolled(int d1, int d2) { return {Kind::Roll, d1, d2, kNoSpot}; }
-    static GameEvent Clicked(SpotId s) { return {Kind::Click, 0, 0, s}; }
-};
 
 // A click on one of the choices a position offered.
 struct ReviewedDecision {
@@ -65,9 +56,40 @@ struct GameReview {
     double Accounted() const { return start + luck - cost; }
 };
 
-// The review of a whole record from the start of a game, one search per event. Events
-// that the rules would not accept end the review there.
-GameReview ReviewGame(const std::vector<GameEvent>& record, const Budget& budget,
+// The review is put together from the rules' record and one search per position it
+// needs: before every roll, and at every click among two choices or more. Inputs that
+// the rules ignored or refused changed nothing and are passed over.
+//
+// The search of the position the record's event `event` was played in; null when
+// there is none, and the event then adds nothing to the review (the game goes on).
+using SearchOf = std::function<const Hint*(const CompactGame& position, std::size_t event)>;
+
+// The review put together one event at a time: the background review, and any window
+// that has searched the game's positions already.
+class ReviewAssembly {
+public:
+    // Where the next event is played.
+    const CompactGame& position() const { return position_; }
+    // The next event needs a search of position().
+    bool NeedsSearch(const GameRecord::Event& event) const;
+    // Adds the record's event `index`, with the search of position() where it needs
+    // one (null: none was made), and plays it. An input the rules took but that the
+    // position does not allow means the record is not of this game: the review stops.
+    void Add(std::size_t index, const GameRecord::Event& event, const Hint* search);
+    const GameReview& review() const { return review_; }
+
+private:
+    CompactGame position_;
+    GameReview review_;
+    bool astray_ = false;  // the record left the rules: nothing after it is reviewed
+};
+
+// The review of a record from the start of a game, with `searchOf` asked once for each
+// position that needs a search, in play order.
+GameReview AssembleReview(const GameRecord& record, const SearchOf& searchOf);
+
+// The same, searching every position with this budget: one search per position.
+GameReview ReviewGame(const GameRecord& record, const Budget& budget,
                       const std::atomic<bool>* cancel = nullptr);
 
 // The review built in the background while the game is played: Add() each event as it
@@ -82,7 +104,8 @@ public:
 
     // A new game: forgets the record and drops the search in flight.
     void Restart();
-    void Add(const GameEvent& event);
+    // The record's next event, as the game is played (the rules' input and outcome).
+    void Add(const GameRecord::Event& event);
     // Called on the worker thread after each event is reviewed, before it counts in
     // UpToDate() and not under the lock: a window posts it to its own thread.
     void SetProgress(std::function<void()> progress);
@@ -100,8 +123,8 @@ private:
     Budget budget_;
     mutable std::mutex mutex_;
     mutable std::condition_variable_any changed_;
-    std::vector<GameEvent> record_;
-    GameReview review_;
+    GameRecord record_;
+    ReviewAssembly assembly_;
     std::size_t reviewed_ = 0;  // events of record_ reviewed
     unsigned generation_ = 0;   // of the latest Restart()
     std::atomic<bool> cancel_{false};

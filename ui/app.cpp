@@ -25,7 +25,7 @@ App::App(Seams* world, QObject* parent)
     : QObject(parent), world_(world), analyser_(CoachSession::ShippedAnalyser()) {}
 
 void App::SetCoachAnalyser(
-    std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser) {
+    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser) {
     analyser_ = std::move(analyser);
 }
 

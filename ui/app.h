@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "hint/compact_game.h"
+#include "hint/search.h"
 #include "ui/coach_view.h"
 
 namespace marvolt {
@@ -48,7 +49,7 @@ public:
     bool coachOn() const { return coachOn_; }
     bool warningOn() const { return warnOn_; }
     // How the coach analyses a position from now on (tests give a quick one).
-    void SetCoachAnalyser(std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
+    void SetCoachAnalyser(std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
 
 Q_SIGNALS:
     // Exit in the closing window: the program is to end now, with status 0.
@@ -77,7 +78,7 @@ private:
     bool coachOn_ = false;
     bool warnOn_ = false;
     std::unique_ptr<CoachSession> coach_;
-    std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
+    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
 };
 
 } // namespace marvolt

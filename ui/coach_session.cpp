@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "hint/coach.h"
 #include "hint/search.h"
 #include "ui/board_accessible.h"
 #include "ui/coach_window.h"
@@ -41,10 +42,10 @@ CoachView CoachSession::ViewOf(const hint::Hint& hint, SpotId position) {
 }
 
 CoachSession::Analyser CoachSession::ShippedAnalyser() {
-    return [](const CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<CoachView> {
-        const std::optional<hint::Hint> hint = hint::Search(game, hint::ShippedBudget(4), &cancel);
+    return [](const CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<hint::Hint> {
+        std::optional<hint::Hint> hint = hint::Search(game, hint::ShippedBudget(4), &cancel);
         if (!hint || hint->cancelled) return std::nullopt;
-        return ViewOf(*hint, game.position);
+        return hint;
     };
 }
 
@@ -94,7 +95,6 @@ void CoachSession::Follow(DiceWindow* main) {
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
-        connections_.push_back(connect(main_, &DiceWindow::chose, this, &CoachSession::Chose));
         const auto note = [this](const QString& text) {
             if (window_) window_->ShowNote(text);
         };
@@ -123,15 +123,11 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
         .arg(SpotName(spot), FormatScore(choice->cost), SpotName(choices.front().spot));
 }
 
-void CoachSession::Chose(SpotId spot) {
-    if (!positions_.empty()) positions_.back().chosen = spot;
-}
-
 void CoachSession::Observe() {
     if (!main_ || main_->rolling()) return;
     const CompactGame compact = CompactGame::From(main_->game().state());
     if (positions_.empty() || !(positions_.back().compact == compact)) {
-        positions_.push_back({main_->game().state(), compact, std::nullopt, kNoSpot});
+        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
@@ -162,21 +158,25 @@ void CoachSession::StartNext() {
     busy_->store(true);
     worker_ = std::jthread([this, index = *next, compact = positions_[*next].compact, generation,
                             analyser = analyser_, cancel = cancel_, busy = busy_] {
-        std::optional<CoachView> view = analyser(compact, *cancel);
-        if (cancel->load()) view.reset();
+        std::optional<hint::Hint> search = analyser(compact, *cancel);
+        if (cancel->load()) search.reset();
         // Queued to the window's thread; dropped there when the game moved on to
         // another game, and by Qt when the session is gone.
         QMetaObject::invokeMethod(
-            this, [this, index, generation, view = std::move(view)] { Arrived(index, generation, view); },
+            this, [this, index, generation, search = std::move(search)] { Arrived(index, generation, search); },
             Qt::QueuedConnection);
         busy->store(false);
     });
 }
 
-void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional<CoachView> view) {
+void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search) {
     if (generation != generation_) return;
     running_.reset();
-    if (index < positions_.size() && view) positions_[index].analysis = std::move(view);
+    if (index < positions_.size() && search) {
+        Position& p = positions_[index];
+        p.analysis = ViewOf(*search, p.compact.position);
+        p.search = std::move(search);
+    }
     StartNext();
     Refresh();
     // The ranking of the choices a roll offers is said as soon as it is known.
@@ -189,30 +189,35 @@ void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional
 }
 
 CoachReview CoachSession::Review() const {
+    if (!main_) return {};
+    // The engine's review of the main window's record, from the searches made here: the
+    // position each input was played in is found among the positions seen, in play order.
+    const GameRecord& record = main_->record();
+    std::vector<std::size_t> playedIn(record.events.size(), positions_.size());
+    std::size_t seen = 0;
+    const hint::GameReview engine = hint::AssembleReview(
+        record, [&](const CompactGame& position, std::size_t event) -> const hint::Hint* {
+            const auto p = std::find_if(positions_.begin() + std::ptrdiff_t(seen), positions_.end(),
+                                        [&](const Position& q) { return q.compact == position; });
+            if (p == positions_.end() || !p->search) return nullptr;  // the coach came on later
+            seen = std::size_t(p - positions_.begin());
+            playedIn[event] = seen;
+            return &*p->search;
+        });
+
     CoachReview review;
-    bool started = false;
-    int roll = 0;
-    for (std::size_t i = 0; i < positions_.size(); ++i) {
-        const Position& p = positions_[i];
-        if (!p.analysis) continue;
-        if (p.analysis->stage == CoachView::Stage::BeforeRoll) {
-            ++roll;
-            if (!started) review.start = p.analysis->expected, started = true;
-            // The roll's luck: the best answer's value against the value before it; a
-            // roll that offered nothing changes nothing.
-            if (i + 1 < positions_.size() && positions_[i + 1].analysis &&
-                positions_[i + 1].analysis->stage == CoachView::Stage::Choice)
-                review.luck += positions_[i + 1].analysis->choices.front().expected - p.analysis->expected;
-        } else if (p.analysis->stage == CoachView::Stage::Choice && p.analysis->choices.size() > 1 &&
-                   p.chosen != kNoSpot) {
-            const auto made = std::find_if(p.analysis->choices.begin(), p.analysis->choices.end(),
-                                           [&](const CoachChoice& c) { return c.spot == p.chosen; });
-            if (made == p.analysis->choices.end()) continue;
-            review.decisions.push_back({p.state, p.chosen, p.analysis->choices.front().spot, made->cost, made->asGood, roll});
-            review.cost += made->cost;
-        }
+    review.start = engine.start;
+    review.final = engine.final;
+    review.luck = engine.luck;
+    review.cost = engine.cost;
+    // Each decision with the roll it answered, counted over the rolls the game took.
+    int rolls = 0;
+    std::size_t event = 0;
+    for (const hint::ReviewedDecision& d : engine.decisions) {
+        for (; event < std::size_t(d.event); ++event)
+            rolls += record.events[event].input.kind == Input::Kind::Roll && record.events[event].outcome.Acted();
+        review.decisions.push_back({positions_[playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, rolls});
     }
-    if (!positions_.empty()) review.final = positions_.back().compact.score;
     return review;
 }
 

@@ -32,10 +32,9 @@ class DiceWindow;
 class CoachSession : public QObject {
     Q_OBJECT
 public:
-    // What the coach makes of a position, on a worker thread: a Choice view (choices
-    // best first) or a BeforeRoll view (throws and expected); nothing when `cancel`
-    // was set meanwhile.
-    using Analyser = std::function<std::optional<CoachView>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
+    // What the coach makes of a position, on a worker thread: its search, the values
+    // of the choices or of the 36 throws; nothing when `cancel` was set meanwhile.
+    using Analyser = std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
     // The game's own: the coach's search, on at most four cores.
     static Analyser ShippedAnalyser();
     // The coach's values of a position as the window shows them; `position` is the ball's spot.
@@ -77,13 +76,12 @@ private:
     struct Position {
         GameState state;
         hint::CompactGame compact;
-        std::optional<CoachView> analysis;
-        SpotId chosen = kNoSpot;  // the click that left a choice
+        std::optional<hint::Hint> search;   // the coach's search of it, once made
+        std::optional<CoachView> analysis;  // and what the window shows of it
     };
     void Observe();
-    void Chose(SpotId spot);
     void StartNext();
-    void Arrived(std::size_t index, unsigned generation, std::optional<CoachView> view);
+    void Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search);
     void Refresh();
     void ShowWindow();
     std::optional<std::size_t> NextToAnalyse() const;

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "game/forced_seams.h"
+#include "hint/coach.h"
 #include "ui/app.h"
 #include "ui/board_canvas.h"
 #include "ui/coach_session.h"
@@ -30,36 +31,40 @@ using hint::CompactGame;
 // A quick coach with values anyone can work out: a choice is worth 5000 and a hundred
 // a spot number, so the highest spot is the best; before a roll each throw is worth
 // its best answer, and the position their mean.
-std::optional<CoachView> QuickCoach(const CompactGame& game, const std::atomic<bool>&) {
-    CoachView view;
+std::optional<hint::Hint> QuickCoach(const CompactGame& game, const std::atomic<bool>&) {
+    hint::Hint hint;
     if (hint::IsChoice(game.phase)) {
-        view.stage = CoachView::Stage::Choice;
-        view.position = game.position;
-        for (const SpotId spot : game.Choices()) view.choices.insert(view.choices.begin(), {spot, 5000.0 + spot * 100});
-        for (CoachChoice& c : view.choices) c.cost = view.choices.front().expected - c.expected, c.asGood = c.cost == 0;
-        return view;
+        hint.atChoice = true;
+        for (const SpotId spot : game.Choices()) hint.best = std::max(hint.best, spot);
+        hint.expected = 5000.0 + hint.best * 100;
+        for (const SpotId spot : game.Choices()) {
+            const double expected = 5000.0 + spot * 100;
+            hint.choices.push_back({spot, expected, hint.expected - expected, 0, spot == hint.best});
+        }
+        return hint;
     }
     if (game.phase == hint::Phase::Over) return std::nullopt;
-    view.stage = CoachView::Stage::BeforeRoll;
     double sum = 0;
     int moves = 0;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
             CompactGame thrown = game;
             thrown.Roll(a, b);
-            CoachThrow& t = view.throws[std::size_t((a - 1) * 6 + b - 1)];
+            hint::ThrowValue& t = hint.throws[std::size_t((a - 1) * 6 + b - 1)];
+            t.die1 = a, t.die2 = b;
             t.noMove = !hint::IsChoice(thrown.phase);
             if (!t.noMove) {
-                SpotId best = 0;
-                for (const SpotId spot : thrown.Choices()) best = std::max(best, spot);
-                t.expected = 5000.0 + best * 100;
+                for (const SpotId spot : thrown.Choices()) t.answer = std::max(t.answer, spot);
+                t.expected = 5000.0 + t.answer * 100;
                 sum += t.expected;
                 ++moves;
             }
         }
-    view.expected = moves ? sum / moves : game.score;
-    view.noMoveChance = (36 - moves) / 36.0;
-    return view;
+    hint.expected = moves ? sum / moves : game.score;
+    for (hint::ThrowValue& t : hint.throws)
+        if (t.noMove) t.expected = hint.expected;  // the player rolls again from here
+    hint.noMoveChance = (36 - moves) / 36.0;
+    return hint;
 }
 
 QAction* Menu(DiceWindow* window, const char* name) { return window->findChild<QAction*>(name); }
@@ -219,6 +224,123 @@ TEST_F(CoachSessionTest, AtGameOverTheReviewAddsUpTheGame) {
     // Nothing runs once the game is reviewed.
     EXPECT_TRUE(Coach()->Idle());
     QTRY_VERIFY(!Coach()->Busy());
+}
+
+// The window's review is the coach engine's review of the main window's record, made
+// from the searches the window already ran: with a search that no deadline cuts
+// short, the same numbers as the engine's own review of that record, decision by
+// decision, clicks the rules refused or ignored passed over.
+TEST_F(CoachSessionTest, TheReviewIsTheEnginesReviewOfTheGamesRecord) {
+    const hint::Budget counted{std::chrono::nanoseconds(0), 400, 1};
+    app_->SetCoachAnalyser([counted](const CompactGame& game, const std::atomic<bool>& cancel) {
+        std::optional<hint::Hint> hint = hint::Search(game, counted, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    });
+    TurnCoach();
+    std::mt19937 random(8);
+    while (!Main()->game().IsOver()) {
+        const bool roll = Main()->game().state().cmdRollEnabled;
+        ASSERT_NO_FATAL_FAILURE(Settle(roll ? CoachView::Stage::BeforeRoll : CoachView::Stage::Choice));
+        if (random() % 5 == 0) {
+            Main()->ClickSpot(SpotId(random() % kSpots));  // mostly refused or ignored
+            continue;
+        }
+        if (roll) {
+            Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+        } else {
+            const SpotList choices = Main()->game().Choices();
+            Main()->ClickSpot(choices[int(random() % unsigned(choices.size()))]);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const GameRecord& record = Main()->record();
+    int passedOver = 0;
+    for (const GameRecord::Event& e : record.events) passedOver += !e.outcome.Acted();
+    ASSERT_GT(passedOver, 3);
+
+    const hint::GameReview engine = hint::ReviewGame(record, counted);
+    const CoachReview shown = Coach()->View().review;
+    ASSERT_TRUE(engine.over);
+    EXPECT_EQ(shown.start, engine.start);
+    EXPECT_EQ(shown.luck, engine.luck);
+    EXPECT_EQ(shown.cost, engine.cost);
+    EXPECT_EQ(shown.final, engine.final);
+    EXPECT_EQ(shown.final, Main()->game().state().intScore);
+    ASSERT_EQ(shown.decisions.size(), engine.decisions.size());
+    ASSERT_GT(shown.decisions.size(), 5u);
+    // Each decision in the position it was made in, after the rolls the game took.
+    CompactGame position;
+    int rolls = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < record.events.size() && next < engine.decisions.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        if (std::size_t(engine.decisions[next].event) == i) {
+            const hint::ReviewedDecision& d = engine.decisions[next];
+            const ReviewedChoice& c = shown.decisions[next++];
+            EXPECT_EQ(c.made, d.made);
+            EXPECT_EQ(c.best, d.best);
+            EXPECT_EQ(c.cost, d.cost);
+            EXPECT_EQ(c.asGood, d.withinNoise);
+            EXPECT_EQ(c.roll, rolls);
+            EXPECT_TRUE(CompactGame::From(c.before) == position) << "decision " << next;
+        }
+        if (!e.outcome.Acted()) continue;
+        if (e.input.kind == Input::Kind::Roll) ++rolls, position.Roll(e.input.die1, e.input.die2);
+        else position.Choose(e.input.spot);
+    }
+    EXPECT_EQ(next, engine.decisions.size());
+}
+
+// The coach turned on halfway through a game reviews what it saw: the decisions from
+// then on, the expected score at the first roll it analysed.
+TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) {
+    std::mt19937 random(3);
+    const auto play = [&] {
+        if (Main()->game().state().cmdRollEnabled) {
+            Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+        } else {
+            const SpotList choices = Main()->game().Choices();
+            Main()->ClickSpot(choices[int(random() % unsigned(choices.size()))]);
+        }
+    };
+    for (int i = 0; i < 20 && !Main()->game().IsOver(); ++i) play();
+    ASSERT_FALSE(Main()->game().IsOver());
+    const std::size_t cameIn = Main()->record().events.size();
+    const int scoreThen = Main()->game().state().intScore;
+    TurnCoach();
+    while (!Main()->game().IsOver()) {
+        ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                              : CoachView::Stage::Choice));
+        play();
+    }
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview review = Coach()->View().review;
+    EXPECT_EQ(review.final, Main()->game().state().intScore);
+    EXPECT_GT(review.start, 5000);
+    const std::vector<CoursePoint> course = Coach()->View().course;
+    ASSERT_FALSE(course.empty());
+    EXPECT_EQ(review.start, course.front().expected);
+    EXPECT_GE(course.front().score, scoreThen);
+    // Every decision among two choices or more since the coach came in, and none before.
+    CompactGame position;
+    int rollsBefore = 0;
+    std::size_t decisions = 0;
+    const GameRecord& record = Main()->record();
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        if (!e.outcome.Acted()) continue;
+        if (e.input.kind == Input::Kind::Roll) {
+            rollsBefore += i < cameIn;
+            position.Roll(e.input.die1, e.input.die2);
+        } else {
+            decisions += i >= cameIn && position.Choices().count > 1;
+            position.Choose(e.input.spot);
+        }
+    }
+    ASSERT_GT(decisions, 0u);
+    EXPECT_EQ(review.decisions.size(), decisions);
+    for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
 }
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
