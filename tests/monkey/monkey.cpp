@@ -288,27 +288,25 @@ std::optional<hint::Hint> TableHint(const hint::CompactGame& game) {
 // the positions left behind later. One position in four (picked by the position, so
 // always the same ones) is searched as the game's coach searches, on the smallest
 // budget, one round on one thread; the others take the learned table's values, which
-// cost next to nothing under the sanitizers. Both go into the window through the
-// coach's own view.
+// cost next to nothing under the sanitizers. The session turns both into the window's
+// view and its review as it does the shipped search's.
 class CoachGate {
 public:
     CoachSession::Analyser Analyser() {
-        return [this](const hint::CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<CoachView> {
+        return [this](const hint::CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<hint::Hint> {
             ++running_;
             {
                 std::unique_lock lock(mutex_);
                 // Nothing tells a waiting analysis that it was cancelled: it looks now and then.
                 while (!open_ && !cancel.load()) opened_.wait_for(lock, std::chrono::milliseconds(2));
             }
-            std::optional<CoachView> view;
-            if (!cancel.load()) {
-                const std::optional<hint::Hint> hint =
-                    hint::SeedOf(game) % 4 == 0 ? hint::Search(game, {std::chrono::nanoseconds(0), 1, 1}, &cancel)
-                                                : TableHint(game);
-                if (hint && !hint->cancelled) view = CoachSession::ViewOf(*hint, game.position);
-            }
+            std::optional<hint::Hint> hint;
+            if (!cancel.load())
+                hint = hint::SeedOf(game) % 4 == 0 ? hint::Search(game, {std::chrono::nanoseconds(0), 1, 1}, &cancel)
+                                                   : TableHint(game);
+            if (hint && hint->cancelled) hint.reset();
             --running_;
-            return view;
+            return hint;
         };
     }
     void Open() {
