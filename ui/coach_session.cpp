@@ -251,6 +251,12 @@ CoachView CoachSession::View() const {
     return view;
 }
 
+std::vector<CompactGame> CoachSession::positions() const {
+    std::vector<CompactGame> games;
+    for (const Position& p : positions_) games.push_back(p.compact);
+    return games;
+}
+
 void CoachSession::Refresh() {
     if (window_) window_->ShowView(View());
 }

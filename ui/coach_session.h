@@ -61,6 +61,8 @@ public:
     CoachWindow* window() const { return window_; }
     // What the Coach window shows now.
     CoachView View() const;
+    // The positions of the followed game the coach holds, in play order, the latest last.
+    std::vector<hint::CompactGame> positions() const;
     // An analysis is running.
     bool Busy() const { return busy_->load(); }
     // Every position of the game so far is analysed: nothing runs until the game moves.
