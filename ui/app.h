@@ -45,6 +45,9 @@ public:
     ExitWindow* closingWindow() const;
     // The coach while Game, Coach is on (null when it is off).
     CoachSession* coach() const { return coach_.get(); }
+    // Game, Coach and Game, Warn before costly moves, as the program has them now.
+    bool coachOn() const { return coachOn_; }
+    bool warningOn() const { return warnOn_; }
     // How the coach analyses a position from now on (tests give a quick one).
     void SetCoachAnalyser(std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
 

@@ -53,12 +53,16 @@ public:
     // analysed, so the player never waits for the coach.
     static constexpr double kCostlyMove = 300;
     std::optional<QString> WarningFor(SpotId spot) const;
+    // What the warning says of `spot`, expected to cost `cost` against `best`.
+    static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
     // The ranking line said after the latest roll (for the screen reader).
     const QString& lastSaid() const { return lastSaid_; }
     DiceWindow* following() const { return main_; }
     CoachWindow* window() const { return window_; }
     // What the Coach window shows now.
     CoachView View() const;
+    // The positions of the followed game the coach holds, in play order, the latest last.
+    std::vector<hint::CompactGame> positions() const;
     // An analysis is running.
     bool Busy() const { return busy_->load(); }
     // Every position of the game so far is analysed: nothing runs until the game moves.

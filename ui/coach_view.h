@@ -16,18 +16,21 @@ struct CoachChoice {
     double expected = 0;  // the expected final score after it
     double cost = 0;      // the best choice's expected score minus this one's
     bool asGood = false;  // the cost is within the estimate's noise
+    bool operator==(const CoachChoice&) const = default;
 };
 
 // One of the 36 throws before a roll.
 struct CoachThrow {
     bool noMove = false;  // it offers nothing: the player rolls again
     double expected = 0;  // the expected final score after its best answer
+    bool operator==(const CoachThrow&) const = default;
 };
 
 // A point of the game's course: before a roll.
 struct CoursePoint {
     double expected = 0;  // the expected final score from there
     int score = 0;        // the score so far
+    bool operator==(const CoursePoint&) const = default;
 };
 
 // A decision of the finished game.
@@ -37,6 +40,7 @@ struct ReviewedChoice {
     double cost = 0;
     bool asGood = false;
     int roll = 0;         // the roll it answered, counted from 1
+    bool operator==(const ReviewedChoice&) const = default;
 };
 
 struct CoachReview {
@@ -45,6 +49,7 @@ struct CoachReview {
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost
     std::vector<ReviewedChoice> decisions;  // in play order
+    bool operator==(const CoachReview&) const = default;
 };
 
 struct CoachView {
@@ -62,6 +67,7 @@ struct CoachView {
     std::vector<CoursePoint> course;
     // At "Game over".
     CoachReview review;
+    bool operator==(const CoachView&) const = default;
 };
 
 } // namespace marvolt

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -141,6 +143,12 @@ void DiceWindow::BuildMenus() {
     connect(howTo, &QAction::triggered, this, &DiceWindow::howToPlayRequested);
     connect(scoring, &QAction::triggered, this, &DiceWindow::scoringRequested);
     connect(about, &QAction::triggered, this, &DiceWindow::aboutRequested);
+    // A menu opened or a command given, by the mouse, a key or an access key, is
+    // something else than the held move's click: the move is let go.
+    for (QMenu* menu : {game, help}) {
+        connect(menu, &QMenu::aboutToShow, this, &DiceWindow::LetHeldMoveGo);
+        connect(menu, &QMenu::triggered, this, &DiceWindow::LetHeldMoveGo);
+    }
 }
 
 void DiceWindow::BuildLeftHalf(QWidget* client) {
@@ -299,6 +307,28 @@ void DiceWindow::ClickSpot(SpotId spot) {
     Render();
 }
 
+void DiceWindow::LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The press and release of a click on the held spot's target are its own: the
+        // click makes the move.
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        if (watched != board_ || mouse.button() != Qt::LeftButton || layout::SpotAtPoint(mouse.position()) != held_)
+            LetHeldMoveGo();
+        break;
+    }
+    case QEvent::KeyPress:
+        // A key the game takes has been answered already (a click on its spot, or a
+        // refusal); any other lets the move go.
+        LetHeldMoveGo();
+        break;
+    default:
+        break;
+    }
+}
+
 void DiceWindow::LetHeldMoveGo() {
     if (held_ == kNoSpot) return;
     held_ = kNoSpot;
@@ -336,8 +366,9 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
 
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
-        // Roll is the window's default button, unless Yes or No holds the focus.
-        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        // Roll is the window's default button, unless Yes or No holds the focus: this
+        // window's focus, never a button of another window that holds the program's.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
         if (focused && focused != cmdRoll_ && focused->isVisible() && focused->isEnabled()) {
             if (key.key() == Qt::Key_Space) return false;  // the button clicks itself
             focused->animateClick();
@@ -373,6 +404,8 @@ bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this &&
         HandleKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (!rolling_ && held_ != kNoSpot && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        LetHeldMoveGoUnlessItsOwn(watched, *event);
     if (rolling_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

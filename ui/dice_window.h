@@ -98,6 +98,8 @@ private:
     void DropHint();
     void Refuse(const QString& reason);  // says why, and tells the program
     void LetHeldMoveGo();
+    // Input that is not the held move's own click or key lets it go.
+    void LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event);
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;

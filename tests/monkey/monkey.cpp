@@ -4,25 +4,36 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -36,9 +47,13 @@
 #include "game/forced_seams.h"
 #include "common/state_diff.h"
 #include "game/play_helpers.h"
+#include "hint/search.h"
+#include "hint/value_table.h"
 #include "ui/about_window.h"
 #include "ui/app.h"
 #include "ui/board_canvas.h"
+#include "ui/coach_session.h"
+#include "ui/coach_window.h"
 #include "ui/dice_window.h"
 #include "ui/direction_keys.h"
 #include "ui/exit_window.h"
@@ -223,6 +238,96 @@ private:
     std::mt19937 dice_;
 };
 
+// The coach's values without its rollouts: each choice worth what the learned table
+// gives it, each throw its greedy answer's worth. Nothing once the game is over.
+std::optional<hint::Hint> TableHint(const hint::CompactGame& game) {
+    if (game.phase == hint::Phase::Over) return std::nullopt;
+    const hint::Weights& w = hint::LearnedWeights();
+    hint::Hint h;
+    if (hint::IsChoice(game.phase)) {
+        h.atChoice = true;
+        for (const SpotId spot : game.Choices()) {
+            hint::ChoiceValue c;
+            c.spot = spot;
+            c.expected = hint::ChoiceWorth(game, spot, w);
+            h.choices.push_back(c);
+            if (h.best == kNoSpot || c.expected > h.expected) h.best = spot, h.expected = c.expected;
+        }
+        for (hint::ChoiceValue& c : h.choices) {
+            c.cost = h.expected - c.expected;
+            c.withinNoise = c.cost < 1;
+        }
+        return h;
+    }
+    double sum = 0;
+    int moves = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            hint::ThrowValue& t = h.throws[std::size_t((a - 1) * 6 + b - 1)];
+            t.die1 = a, t.die2 = b;
+            hint::CompactGame rolled = game;
+            rolled.Roll(a, b);
+            t.noMove = !hint::IsChoice(rolled.phase);
+            if (t.noMove) continue;
+            t.answer = hint::GreedyChoice(rolled, w);
+            t.expected = hint::ChoiceWorth(rolled, t.answer, w);
+            sum += t.expected;
+            ++moves;
+        }
+    h.expected = moves ? sum / moves : game.score + hint::FutureGain(game, w);
+    for (hint::ThrowValue& t : h.throws)
+        if (t.noMove) t.expected = h.expected;
+    h.noMoveChance = (36 - moves) / 36.0;
+    return h;
+}
+
+// The coach, thinking only when the monkey lets it. An analysis waits at the gate until
+// the monkey opens it between two events and waits for the coach to finish, so what
+// the coach knows at every event follows from the seed, not from the machine's speed;
+// while the gate stays shut the player runs ahead of the coach, which catches up with
+// the positions left behind later. One position in four (picked by the position, so
+// always the same ones) is searched as the game's coach searches, on the smallest
+// budget, one round on one thread; the others take the learned table's values, which
+// cost next to nothing under the sanitizers. The session turns both into the window's
+// view and its review as it does the shipped search's.
+class CoachGate {
+public:
+    CoachSession::Analyser Analyser() {
+        return [this](const hint::CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<hint::Hint> {
+            ++running_;
+            {
+                std::unique_lock lock(mutex_);
+                // Nothing tells a waiting analysis that it was cancelled: it looks now and then.
+                while (!open_ && !cancel.load()) opened_.wait_for(lock, std::chrono::milliseconds(2));
+            }
+            std::optional<hint::Hint> hint;
+            if (!cancel.load())
+                hint = hint::SeedOf(game) % 4 == 0 ? hint::Search(game, {std::chrono::nanoseconds(0), 1, 1}, &cancel)
+                                                   : TableHint(game);
+            if (hint && hint->cancelled) hint.reset();
+            --running_;
+            return hint;
+        };
+    }
+    void Open() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    void Close() {
+        const std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+    // Analyses under way or waiting at the gate, on the coach's worker thread.
+    int running() const { return running_.load(); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    std::atomic<int> running_{0};
+};
+
 // ---------------------------------------------------------------- the monkey
 
 template <typename W>
@@ -273,11 +378,29 @@ const std::vector<KeyPress> kOtherKeys = [] {
                       Qt::Key_N, Qt::Key_O})
         keys.push_back({k, Qt::AltModifier});
     for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Alt, Qt::Key_F10, Qt::Key_Delete,
-                      Qt::Key_Q, Qt::Key_0, Qt::Key_7, Qt::Key_9, Qt::Key_R, Qt::Key_Y, Qt::Key_Menu})
+                      Qt::Key_Q, Qt::Key_0, Qt::Key_7, Qt::Key_9, Qt::Key_R, Qt::Key_Y, Qt::Key_Menu, Qt::Key_C,
+                      Qt::Key_W})
         keys.push_back({k, Qt::NoModifier});
     keys.push_back({Qt::Key_F4, Qt::AltModifier});
     keys.push_back({Qt::Key_Up, Qt::ShiftModifier});
     keys.push_back({Qt::Key_1, Qt::ControlModifier});
+    return keys;
+}();
+
+// What a player types in the Coach window: its lists' and map's keys, the focus's, and
+// letters and keys that mean nothing there.
+const std::vector<KeyPress> kCoachKeys = [] {
+    std::vector<KeyPress> keys;
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                      Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+                      Qt::Key_Escape, Qt::Key_A, Qt::Key_C, Qt::Key_H, Qt::Key_R, Qt::Key_S, Qt::Key_T, Qt::Key_1,
+                      Qt::Key_6, Qt::Key_F1, Qt::Key_F2, Qt::Key_Menu, Qt::Key_Delete})
+        keys.push_back({k, Qt::NoModifier});
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_End})
+        keys.push_back({k, Qt::ShiftModifier});
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_C, Qt::Key_End, Qt::Key_Home})
+        keys.push_back({k, Qt::ControlModifier});
+    keys.push_back({Qt::Key_F4, Qt::AltModifier});
     return keys;
 }();
 
@@ -290,12 +413,16 @@ struct MenuCommand {
 constexpr MenuCommand kMenuCommands[] = {
     {"mnuGameHint", 3}, {"mnuHelpHowto", 3},    {"mnuHelpScore", 3},
     {"mnuHelpAbout", 2}, {"mnuGameRestart", 0.5}, {"mnuGameExit", 0.5},
+    {"mnuGameCoach", 1}, {"mnuGameWarn", 1},
 };
 
-enum class Kind { ClickSpot, ClickButton, ClickAnywhere, DoubleClick, Drag, MapKey, OtherKey, Menu, Close, RollBurst };
-constexpr double kWeights[] = {30, 10, 8, 3, 1, 22, 3, 1.5, 0.4, 10};
-// Just after "Game over" the player is quick: spots, buttons and keys.
-constexpr double kOverWeights[] = {30, 25, 5, 10, 0, 25, 5, 0, 0, 0};
+enum class Kind {
+    ClickSpot, ClickButton, ClickAnywhere, DoubleClick, Drag, MapKey, OtherKey, Menu, Close, RollBurst,
+    CoachKeys, InCoach
+};
+constexpr double kWeights[] = {30, 10, 8, 3, 1, 22, 3, 1.5, 0.4, 10, 0.5, 12};
+// Just after "Game over" the player is quick: spots, buttons and keys, and the review.
+constexpr double kOverWeights[] = {30, 25, 5, 10, 0, 25, 5, 0, 0, 0, 0, 30};
 
 // The key that moves the ball from `at` to the spot beside it, `spot`.
 Qt::Key KeyFor(SpotId at, SpotId spot) {
@@ -312,8 +439,12 @@ public:
         pump_.setSingleShot(true);
         pump_.setInterval(0);
         connect(&pump_, &QTimer::timeout, this, [this] { Pump(); });
+        qApp->installEventFilter(this);
     }
-    ~Monkey() override { EndProgram(); }
+    ~Monkey() override {
+        EndProgram();
+        qApp->removeEventFilter(this);
+    }
 
     std::string Run() {
         StartProgram();
@@ -333,6 +464,7 @@ private:
     void StartProgram() {
         exited_ = false;
         app_ = std::make_unique<App>(&seams_);
+        app_->SetCoachAnalyser(gate_.Analyser());
         connect(app_.get(), &App::exitProgram, this, [this] { exited_ = true; });
         app_->Start();
         ++counts_.lives;
@@ -347,6 +479,76 @@ private:
         Settle();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) Fail("still open after Exit: " + w->objectName().toStdString());
+        if (gate_.running() != 0) Fail("the coach still analyses after Exit");
+    }
+
+    // ---- What the monkey knows of the current main window's game
+
+    // The input a main window's widgets get, counted: a held move must be let go by
+    // anything but the same click or key, so a move still held after an event was held
+    // by the event's last input. And each main window is followed from when it shows.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (auto* main = qobject_cast<DiceWindow*>(watched); main && main != tracked_) Track(main);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            if (tracked_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == tracked_) ++inputs_;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void Track(DiceWindow* main) {
+        tracked_ = main;
+        history_.assign(1, hint::CompactGame::From(main->game().state()));
+        note_.clear();
+        heldBy_ = -1;
+        connect(main, &DiceWindow::rendered, this, [this, main] {
+            if (main != tracked_ || main->rolling()) return;
+            const hint::CompactGame now = hint::CompactGame::From(main->game().state());
+            if (!(history_.back() == now)) history_.push_back(now);
+        });
+        connect(main, &DiceWindow::warned, this, [this, main](const QString& warning) {
+            if (main != tracked_) return;
+            note_ = warning;
+            if (warning.isEmpty()) return;
+            heldBy_ = inputs_;
+            heldSpot_ = main->heldMove();
+            ++counts_.heldMoves;
+        });
+        connect(main, &DiceWindow::refused, this, [this, main](const QString& reason) {
+            if (main == tracked_) note_ = reason;
+        });
+        connect(main, &DiceWindow::chose, this, [this, main](SpotId spot) {
+            if (main != tracked_) return;
+            ++chosen_;
+            lastChosen_ = spot;
+        });
+    }
+
+    // Between two events, now and then, the coach may finish what it has to analyse.
+    void LetTheCoachThink() {
+        const QPointer<CoachSession> coach = app_ ? app_->coach() : nullptr;
+        if (!coach) return;
+        gate_.Open();
+        QElapsedTimer waited;
+        waited.start();
+        while (coach && !coach->Idle() && waited.elapsed() < 30000) {
+            QEventLoop loop;
+            connect(coach, &CoachSession::analysed, &loop, &QEventLoop::quit);
+            QTimer::singleShot(200, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        gate_.Close();
+        if (coach && !coach->Idle()) Fail("the coach did not finish its analyses within 30 s");
+        thought_ = coach && coach->Idle();
     }
 
     void Settle() {
@@ -388,9 +590,17 @@ private:
         const Snapshot before = Take();
         // Should the event open the modal About, the monkey goes on inside its loop.
         if (!pump_.isActive()) pump_.start();
+        madeAgain_ = kNoSpot;
+        const long long chosen = chosen_;
         Throw();
         Settle();
+        thought_ = false;
+        if (Chance(75)) LetTheCoachThink();
         Check(before);
+        // The same click or key on a held move makes it.
+        if (madeAgain_ != kNoSpot && failure_.empty() && (chosen_ == chosen || lastChosen_ != madeAgain_))
+            Fail(std::string("the held move to ") + std::string(Board::Get().spot(madeAgain_).name) +
+                 " was not made by the same click or key again");
     }
 
     void Pump() {
@@ -429,10 +639,105 @@ private:
             const bool closing = app_->closingWindow() && app_->closingWindow()->isVisible();
             if (!main && !closing) Fail("neither a main window nor the closing window is up");
         }
+        CheckCoach();
         DiceWindow* window = app_ ? app_->mainWindow() : nullptr;
         if (!window) return;
         if (window != before.window) ++counts_.games;
+        if (window->heldMove() != kNoSpot && (heldBy_ != inputs_ || heldSpot_ != window->heldMove()))
+            Fail(std::string("the move to ") + std::string(Board::Get().spot(window->heldMove()).name) +
+                 " is still held after other input");
         CheckGame(*window, window == before.window, before.state, seams_.Rolls() - before.rolls);
+    }
+
+    // The Coach window: at most one; shown exactly while the coach is on and a main
+    // window is open; following the current main window's game and showing what the
+    // coach makes of its positions, nothing of another game's; and no analysis runs
+    // while both the coach and its warning are off.
+    void CheckCoach() {
+        if (!failure_.empty() || !app_) return;
+        const std::vector<CoachWindow*> windows = Alive<CoachWindow>();
+        if (windows.size() > 1) return Fail(std::to_string(windows.size()) + " Coach windows");
+        CoachWindow* shown = windows.empty() || !windows.front()->isVisible() ? nullptr : windows.front();
+        DiceWindow* main = app_->mainWindow();
+        const bool on = app_->coachOn();
+        if (main) {
+            const auto* item = main->findChild<QAction*>("mnuGameCoach");
+            const auto* warn = main->findChild<QAction*>("mnuGameWarn");
+            if (item->isChecked() != on || warn->isChecked() != app_->warningOn())
+                return Fail("Game, Coach or its warning is checked otherwise than the program has it");
+        }
+        if ((shown != nullptr) != (on && main && main->isVisible()))
+            return Fail(shown ? "the Coach window is shown with the coach off or no main window"
+                              : "the coach is on but its window is not shown");
+        if (!on && !windows.empty()) return Fail("a Coach window outlived the coach");
+        CoachSession* coach = app_->coach();
+        if ((coach != nullptr) != (on || app_->warningOn()))
+            return Fail(coach ? "the coach runs with both it and its warning off" : "the coach is on but does not run");
+        if (!coach) {
+            if (gate_.running() != 0) Fail("an analysis runs with the coach and its warning off");
+            return;
+        }
+        if (coach->following() != main) return Fail("the coach follows another main window than the current one");
+        if (shown) {
+            if (coach->window() != shown) return Fail("the Coach window shown is not the coach's");
+            ++counts_.coachShown;
+        }
+        if (!main) return;
+        // Its positions are the current game's, in the order played, the latest the game's now.
+        const std::vector<hint::CompactGame> seen = coach->positions();
+        if (main != tracked_) return Fail("the monkey lost track of the main window");
+        std::size_t at = 0;
+        for (const hint::CompactGame& position : seen) {
+            while (at < history_.size() && !(history_[at] == position)) ++at;
+            if (at == history_.size()) return Fail("the coach holds a position this game never had");
+        }
+        const GameState& state = main->game().state();
+        if (!main->rolling() && (seen.empty() || !(seen.back() == hint::CompactGame::From(state))))
+            return Fail("the coach has not seen the game's position now");
+        if (thought_ && gate_.running() != 0) return Fail("an analysis runs after the coach finished");
+        if (!coach->window()) return;
+        CoachWindow& window = *coach->window();
+        const CoachView view = coach->View();
+        if (!(window.view() == view)) return Fail("the Coach window shows another view than the coach's");
+        // What it shows belongs to the position now.
+        const Game& game = main->game();
+        switch (view.stage) {
+        case CoachView::Stage::Waiting:
+            if (thought_ && !main->rolling())
+                return Fail("the Coach window waits though the coach has analysed every position");
+            break;
+        case CoachView::Stage::Choice: {
+            const SpotList choices = game.Choices();
+            std::vector<SpotId> offered(choices.begin(), choices.end()), shownSpots;
+            for (const CoachChoice& c : view.choices) shownSpots.push_back(c.spot);
+            std::sort(offered.begin(), offered.end());
+            std::sort(shownSpots.begin(), shownSpots.end());
+            if (game.IsOver() || state.cmdRollEnabled || view.position != state.positionSpot ||
+                !std::equal(offered.begin(), offered.end(), shownSpots.begin(), shownSpots.end()))
+                return Fail("the Coach window shows the choices of another position");
+            const auto* list = window.findChild<QTreeWidget*>("lstChoices");
+            if (!list || list->topLevelItemCount() != int(view.choices.size()))
+                return Fail("the Coach window's list is not its choices");
+            break;
+        }
+        case CoachView::Stage::BeforeRoll:
+            if (game.IsOver() || !state.cmdRollEnabled) return Fail("the Coach window shows a roll's throws, not the position's");
+            break;
+        case CoachView::Stage::Review: {
+            if (!game.IsOver() || view.review.final != state.intScore)
+                return Fail("the Coach window shows a review of a game that is not over, or not this one");
+            const auto* list = window.findChild<QListWidget*>("lstReview");
+            if (!list || list->count() != int(view.review.decisions.size()))
+                return Fail("the Coach window's review list is not the review's decisions");
+            if (shown) ++counts_.reviews;
+            break;
+        }
+        }
+        // A line above it all says only what this game's window said last (its accessible
+        // name is the text as said; it shows it with unbreakable spaces and hyphens).
+        const auto* note = window.findChild<QLabel*>("lblCoachNote");
+        if (note && !note->isHidden() && note->accessibleName() != note_)
+            return Fail("the Coach window's note is \"" + note->accessibleName().toStdString() + "\", not what the game said last");
     }
 
     // At most one window of type W (and of the kind `is` picks) is open.
@@ -548,6 +853,7 @@ private:
         QWidget* window = nullptr;
         QPoint at;
         std::string what;
+        SpotId spot = kNoSpot;  // the spot whose target it is
     };
 
     // Mostly a spot the game offers, else any spot.
@@ -562,7 +868,7 @@ private:
         if (!main) return AnyPlace();
         const SpotId spot = SomeSpot(*main);
         const QPoint inClient = layout::SpotTargetBox(spot).px().center().toPoint();
-        return {main, main->centralWidget()->mapTo(main, inClient), std::string(Board::Get().spot(spot).name)};
+        return {main, main->centralWidget()->mapTo(main, inClient), std::string(Board::Get().spot(spot).name), spot};
     }
 
     Place ButtonPlace() {
@@ -604,20 +910,35 @@ private:
         return (k.modifiers & Qt::KeypadModifier ? "keypad " : "") + (name.empty() ? "key " + std::to_string(int(k.key)) : name);
     }
 
-    // A key of the map, mostly the one for a spot the game offers.
-    KeyPress MapKey() {
+    // A key of the map, mostly the one for a spot the game offers (then `spot`).
+    KeyPress MapKey(SpotId& spot) {
         DiceWindow* main = Main();
+        spot = kNoSpot;
         if (main && Chance(50)) {
-            const SpotId spot = SomeSpot(*main);
+            const SpotId to = SomeSpot(*main);
             const SpotId at = main->game().state().positionSpot;
-            if (spot / kColumns == 0 && at == kNoSpot)
-                return {static_cast<Qt::Key>(Qt::Key_1 + spot % kColumns), Qt::NoModifier};
+            if (to / kColumns == 0 && at == kNoSpot) {
+                spot = to;
+                return {static_cast<Qt::Key>(Qt::Key_1 + to % kColumns), Qt::NoModifier};
+            }
             if (at != kNoSpot) {
-                const Qt::Key key = KeyFor(at, spot);
-                if (key != Qt::Key_unknown) return {key, Qt::NoModifier};
+                const Qt::Key key = KeyFor(at, to);
+                if (key != Qt::Key_unknown) {
+                    spot = to;
+                    return {key, Qt::NoModifier};
+                }
             }
         }
         return Pick(kMapKeys);
+    }
+
+    // The click or key goes to the main window, nothing holds its input up, and it is
+    // the held move's own: it makes the move.
+    void ExpectHeldMade(QWidget* to, SpotId spot) {
+        DiceWindow* main = Main();
+        if (main && to == main && spot != kNoSpot && main->heldMove() == spot && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget())
+            madeAgain_ = spot;
     }
 
     void ClickAt(const Place& p, Qt::MouseButton button, bool twice) {
@@ -662,6 +983,7 @@ private:
         case Kind::ClickSpot: {
             const Place p = SpotPlace();
             Note("click " + Describe(p));
+            ExpectHeldMade(p.window, p.spot);
             ClickAt(p, Qt::LeftButton, false);
             break;
         }
@@ -701,8 +1023,10 @@ private:
         case Kind::MapKey:
         case Kind::OtherKey: {
             QWidget* w = KeyWindow();
-            const KeyPress k = kind == Kind::MapKey ? MapKey() : Pick(kOtherKeys);
+            SpotId spot = kNoSpot;
+            const KeyPress k = kind == Kind::MapKey ? MapKey(spot) : Pick(kOtherKeys);
             Note("key " + KeyName(k) + " in " + (w ? w->objectName().toStdString() : "nothing"));
+            ExpectHeldMade(w, spot);
             Type(w, k);
             break;
         }
@@ -715,10 +1039,31 @@ private:
             });
             const char* name = kMenuCommands[command(rng_)].name;
             Note(std::string("menu ") + name);
+            ++inputs_;  // the player's input to the main window, as a click on the menu is
             if (QAction* action = w->findChild<QAction*>(name)) action->trigger();
             else Fail(std::string("no menu command ") + name);
             break;
         }
+        case Kind::CoachKeys: {
+            // Game, Coach by its key; it or the warning through the Game menu's access keys.
+            DiceWindow* w = Main();
+            if (!w || QApplication::activeModalWidget() || QApplication::activePopupWidget()) break;
+            const int how = Below(3);
+            if (how == 0) {
+                Note("key C in frmDice");
+                Type(w, {Qt::Key_C, Qt::NoModifier});
+                break;
+            }
+            const Qt::Key item = how == 1 ? Qt::Key_C : Qt::Key_W;
+            Note(std::string("keys Alt+G, ") + (how == 1 ? "C" : "W") + " in frmDice");
+            Type(w, {Qt::Key_G, Qt::AltModifier});
+            Settle();
+            if (QWidget* menu = QApplication::activePopupWidget()) Type(menu, {item, Qt::NoModifier});
+            break;
+        }
+        case Kind::InCoach:
+            InCoach();
+            break;
         case Kind::Close: {
             std::vector<QWidget*> open;
             for (QWidget* w : OpenWindows())
@@ -745,6 +1090,78 @@ private:
             break;
         }
         }
+    }
+
+    // In the Coach window: clicks and double clicks on its choices, throws, graph and
+    // review (a decision chosen shows its board), keys, and its close box. With the
+    // window closed, now and then the coach's key turns it on.
+    void InCoach() {
+        CoachWindow* coach = nullptr;
+        for (CoachWindow* w : Alive<CoachWindow>())
+            if (w->isVisible() && w->windowHandle()) coach = w;
+        if (!coach) {
+            DiceWindow* main = Main();
+            if (main && Chance(40)) {
+                Note("key C in frmDice");
+                Type(main, {Qt::Key_C, Qt::NoModifier});
+            }
+            return;
+        }
+        ++counts_.coachEvents;
+        const int pick = Below(100);
+        if (pick < 50) {
+            const Place p = CoachPlace(*coach);
+            const int how = Below(10);
+            const Qt::MouseButton button = how < 8 ? Qt::LeftButton : Qt::RightButton;
+            const bool twice = how == 9;
+            Note(std::string(twice ? "double click " : button == Qt::LeftButton ? "click " : "right click ") + Describe(p));
+            ClickAt(p, twice ? Qt::LeftButton : button, twice);
+        } else if (pick < 98) {
+            const KeyPress k = Pick(kCoachKeys);
+            Note("key " + KeyName(k) + " in frmCoach");
+            Type(coach, k);
+        } else {
+            const bool fromWindowSystem = pick == 98;
+            Note(std::string(fromWindowSystem ? "window system closes " : "close() on ") + "frmCoach");
+            CloseRequest(coach, fromWindowSystem);
+        }
+    }
+
+    // A place in the Coach window: mostly a row of its list, a cell of its map or a row
+    // of its review, else one of its parts, else anywhere.
+    Place CoachPlace(CoachWindow& coach) {
+        std::vector<Place> items;
+        const auto add = [&](QAbstractItemView& view, const QModelIndex& index, const std::string& what) {
+            const QRect r = view.visualRect(index);
+            if (!view.isVisible() || !r.intersects(view.viewport()->rect())) return;
+            const QRect seen = r.intersected(view.viewport()->rect());
+            items.push_back({&coach, view.viewport()->mapTo(&coach, seen.center()), what});
+        };
+        if (auto* list = coach.findChild<QTreeWidget*>("lstChoices"))
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                add(*list, list->indexFromItem(list->topLevelItem(i), Below(list->columnCount())),
+                    "choice " + std::to_string(i));
+        if (auto* map = coach.findChild<QTableWidget*>()) {
+            const int r = Below(std::max(1, map->rowCount())), c = Below(std::max(1, map->columnCount()));
+            if (map->rowCount() > 0 && map->columnCount() > 0)
+                add(*map, map->model()->index(r, c), "throw " + std::to_string(c + 1) + "," + std::to_string(r + 1));
+        }
+        if (auto* review = coach.findChild<QListWidget*>("lstReview"))
+            for (int i = 0; i < review->count(); ++i) add(*review, review->model()->index(i, 0), "decision " + std::to_string(i));
+        const int pick = Below(100);
+        if (pick < 60 && !items.empty()) return Pick(items);
+        if (pick < 90) {
+            std::vector<QWidget*> parts;
+            for (QWidget* w : coach.findChildren<QWidget*>())
+                if (w->isVisible() && !w->rect().isEmpty()) parts.push_back(w);
+            if (!parts.empty()) {
+                QWidget* w = Pick(parts);
+                const QPoint at(Below(w->width()), Below(w->height()));
+                const std::string name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+                return {&coach, w->mapTo(&coach, at), name};
+            }
+        }
+        return {&coach, QPoint(Below(coach.width()), Below(coach.height())), "anywhere"};
     }
 
     // While the dice roll: input of every kind, as the window system queues it (posted)
@@ -794,6 +1211,7 @@ private:
     MonkeyCounts& counts_;
     std::mt19937 rng_;
     MonkeySeams seams_;
+    CoachGate gate_;  // outlives every program's coach
     std::unique_ptr<App> app_;
     bool exited_ = false;
     long long done_ = 0;
@@ -802,6 +1220,18 @@ private:
     QTimer pump_;
     QPointer<QWidget> pumpingFor_;
     ScorePictures scores_;
+    // The current main window's game as the monkey saw it: its positions in play order,
+    // the last refusal or warning it said, and its input counted (see eventFilter).
+    QPointer<DiceWindow> tracked_;
+    std::vector<hint::CompactGame> history_;
+    QString note_;
+    long long inputs_ = 0;
+    long long heldBy_ = -1;       // the input that held the move held now
+    SpotId heldSpot_ = kNoSpot;
+    long long chosen_ = 0;        // the moves the window took
+    SpotId lastChosen_ = kNoSpot;
+    SpotId madeAgain_ = kNoSpot;  // the held move the event's click or key makes
+    bool thought_ = false;        // the coach finished every analysis after this event
     std::deque<std::string> recent_;
     std::string failure_;
 };

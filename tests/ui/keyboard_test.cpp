@@ -183,5 +183,23 @@ TEST_F(KeyboardPlay, KeysDuringTheRollAreNotHandled) {
     EXPECT_EQ(other.game().state().strPosition, "Top1");
 }
 
+// Enter handed to the main window is its own: it rolls, whatever button of another
+// window holds the program's focus.
+TEST_F(KeyboardPlay, EnterNeverClicksAnotherWindowsButton) {
+    QPushButton elsewhere("Elsewhere");
+    int clicked = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++clicked; });
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    QApplication::setActiveWindow(&elsewhere);
+    elsewhere.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &elsewhere);
+    seams.Force(1, 2);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QTest::qWait(200);  // an animated click would land by now
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(game.lblDie, "1") << "Enter did not roll";
+}
+
 } // namespace
 } // namespace marvolt

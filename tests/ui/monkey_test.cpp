@@ -23,21 +23,27 @@ TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRigh
     const std::string failure = RunMonkey(GetParam(), kEventsPerSeed, counts);
     ASSERT_TRUE(failure.empty()) << failure;
     std::printf("monkey seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
-                "%lld over, %lld About, %lld program starts\n",
+                "%lld over, %lld About, %lld program starts; Coach window shown %lld, %lld events in it, "
+                "review shown %lld, %lld moves held\n",
                 GetParam(), counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
-                counts.gamesOver, counts.abouts, counts.lives);
+                counts.gamesOver, counts.abouts, counts.lives, counts.coachShown, counts.coachEvents, counts.reviews,
+                counts.heldMoves);
     EXPECT_EQ(counts.events, kEventsPerSeed);
-    // It got everywhere: to the end of games, into About, through Exit, and into rolls.
+    // It got everywhere: to the end of games, into About, through Exit, and into rolls;
+    // into the Coach window and its review, and past the warning.
     EXPECT_GT(counts.gamesOver, 0);
     EXPECT_GT(counts.abouts, 0);
     EXPECT_GT(counts.lives, 1);
     EXPECT_GT(counts.duringRolls, 0);
+    EXPECT_GT(counts.coachEvents, 0);
+    EXPECT_GT(counts.reviews, 0);
+    EXPECT_GT(counts.heldMoves, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, 9u));
 
 // A failure is replayed from its seed: the same seed throws the same events and
-// plays the same games.
+// plays the same games, with the coach.
 TEST(MonkeyReplay, TheSameSeedPlaysTheSameEventsAgain) {
     InstallDesignFonts();
     MonkeyCounts first, again;
@@ -48,6 +54,11 @@ TEST(MonkeyReplay, TheSameSeedPlaysTheSameEventsAgain) {
     EXPECT_EQ(again.games, first.games);
     EXPECT_EQ(again.duringRolls, first.duringRolls);
     EXPECT_EQ(again.lives, first.lives);
+    // The coach too: it knows the same at every event, so it holds the same moves.
+    EXPECT_EQ(again.coachShown, first.coachShown);
+    EXPECT_EQ(again.coachEvents, first.coachEvents);
+    EXPECT_EQ(again.heldMoves, first.heldMoves);
+    EXPECT_EQ(again.reviews, first.reviews);
 }
 
 }  // namespace
