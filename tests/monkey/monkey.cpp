@@ -60,6 +60,8 @@
 #include "ui/help_window.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
+#include "ui/review_board.h"
+#include "ui/spoken.h"
 
 namespace marvolt::test {
 namespace {
@@ -718,6 +720,9 @@ private:
             const auto* list = window.findChild<QTreeWidget*>("lstChoices");
             if (!list || list->topLevelItemCount() != int(view.choices.size()))
                 return Fail("the Coach window's list is not its choices");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->text(0) != SpotName(view.choices[std::size_t(i)].spot))
+                    return Fail("the Coach window's list names other spots than its choices, or in another order");
             break;
         }
         case CoachView::Stage::BeforeRoll:
@@ -729,6 +734,20 @@ private:
             const auto* list = window.findChild<QListWidget*>("lstReview");
             if (!list || list->count() != int(view.review.decisions.size()))
                 return Fail("the Coach window's review list is not the review's decisions");
+            // The decision chosen in the list, largest cost first, shows its position.
+            const std::vector<ReviewedChoice>& decisions = view.review.decisions;
+            std::vector<std::size_t> order(decisions.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+            ReviewBoard expected;
+            if (const int row = list->currentRow(); row >= 0 && row < int(order.size())) {
+                const ReviewedChoice& d = decisions[order[std::size_t(row)]];
+                expected.Show(&d.before, d.made, d.best);
+            }
+            const auto* board = window.findChild<ReviewBoard*>();
+            if (!board || board->picture() != expected.picture())
+                return Fail("the review's small board shows another position than the decision chosen");
             if (shown) ++counts_.reviews;
             break;
         }
