@@ -959,14 +959,40 @@ private:
             madeAgain_ = spot;
     }
 
+    // A context menu that runs its own loop (a scroll bar's) would wait for the player
+    // for ever: while a right click or the menu key is delivered, a menu it opens is
+    // dismissed, as the player would with Esc.
+    class Dismissal {
+    public:
+        Dismissal(Monkey& monkey, bool armed) : monkey_(monkey), before_(QApplication::activePopupWidget()) {
+            if (!armed) return;
+            timer_.setInterval(20);
+            QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+                QWidget* popup = QApplication::activePopupWidget();
+                if (!popup || popup == before_) return;
+                monkey_.Note("the menu it opened, dismissed");
+                popup->close();
+            });
+            timer_.start();
+        }
+
+    private:
+        Monkey& monkey_;
+        QPointer<QWidget> before_;
+        QTimer timer_;
+    };
+
     void ClickAt(const Place& p, Qt::MouseButton button, bool twice) {
         if (!p.window || !p.window->windowHandle()) return;
+        const Dismissal dismissal(*this, button == Qt::RightButton);
         if (twice) QTest::mouseDClick(p.window->windowHandle(), button, {}, p.at);
         else QTest::mouseClick(p.window->windowHandle(), button, {}, p.at);
     }
 
     void Type(QWidget* window, const KeyPress& k) {
-        if (window && window->windowHandle()) QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
+        if (!window || !window->windowHandle()) return;
+        const Dismissal dismissal(*this, k.key == Qt::Key_Menu);
+        QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
     }
 
     QWidget* KeyWindow() {
