@@ -2,6 +2,8 @@
 // the coach on (offscreen, instant dice), timing every roll and click with what the
 // coach does in it, every arrival of an analysis, and the time from the click that ends
 // a game to its review on screen in the Coach window. Prints medians and maxima in ms.
+// The coach's own share of an event-loop turn is timed apart from the main window's:
+// every event the session or the Coach window (any of its widgets, its window) handles.
 //
 //   coach_gui_time [GAMES] [off | PACE]
 //     off:  the same games with the coach off, to compare;
@@ -9,6 +11,8 @@
 //           finished (without it, the player waits for the coach at every position).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +42,40 @@ private:
     double now_ = 0;
 };
 
+// Times the events of the coach (the session and its window) as they are handled, the
+// outermost only, so painting a child inside its window's paint counts once.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    QPointer<QObject> session;
+    QPointer<QWidget> coachWindow;
+    double coachNs = 0, longestNs = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (inside_ || !IsCoach(receiver)) return QApplication::notify(receiver, event);
+        inside_ = true;
+        QElapsedTimer timer;
+        timer.start();
+        const bool done = QApplication::notify(receiver, event);
+        const double ns = double(timer.nsecsElapsed());
+        inside_ = false;
+        coachNs += ns;
+        longestNs = std::max(longestNs, ns);
+        return done;
+    }
+
+private:
+    bool IsCoach(QObject* receiver) const {
+        if (!receiver) return false;
+        if (receiver == session) return true;
+        if (!coachWindow) return false;
+        if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == coachWindow;
+        if (auto* window = qobject_cast<QWindow*>(receiver)) return window == coachWindow->windowHandle();
+        return false;
+    }
+    bool inside_ = false;
+};
+
 void Report(const char* what, std::vector<double> ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
@@ -48,12 +86,12 @@ void Report(const char* what, std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     marvolt::InstallDesignFonts();
     const int games = argc > 1 ? std::atoi(argv[1]) : 3;
     const bool off = argc > 2 && QLatin1String(argv[2]) == QLatin1String("off");
     const int pace = argc > 2 && !off ? std::atoi(argv[2]) : -1;
-    std::vector<double> inputs, arrivals, views, reviews, toReview;
+    std::vector<double> inputs, arrivals, views, reviews, toReview, coachShare, coachLongest;
     std::mt19937 random(7);
     for (int g = 0; g < games; ++g) {
         BenchDice dice;
@@ -63,6 +101,8 @@ int main(int argc, char** argv) {
         if (!off) {
             window.SetCoach(true, false);
             session.Follow(&window);
+            application.session = &session;
+            application.coachWindow = session.window();
         }
         QElapsedTimer timer, paced;
         while (!window.game().IsOver()) {
@@ -70,10 +110,17 @@ int main(int argc, char** argv) {
             // each arrival on this thread.
             paced.start();
             while (pace < 0 ? !session.Idle() : paced.elapsed() < pace) {
+                application.coachNs = application.longestNs = 0;
                 timer.start();
                 QApplication::processEvents(QEventLoop::AllEvents);
                 const double ms = timer.nsecsElapsed() / 1e6;
-                if (ms > 0.05) arrivals.push_back(ms);
+                if (ms > 0.05) {
+                    arrivals.push_back(ms);
+                    if (!off) {
+                        coachShare.push_back(application.coachNs / 1e6);
+                        coachLongest.push_back(application.longestNs / 1e6);
+                    }
+                }
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
             }
             if (!off) {
@@ -107,6 +154,8 @@ int main(int argc, char** argv) {
     }
     Report(off ? "a roll or click, coach off" : "a roll or click, with the coach", inputs);
     Report("an event loop turn while analysing", arrivals);
+    Report("  the coach's share of that turn", coachShare);
+    Report("  the coach's longest event in it", coachLongest);
     Report("the Coach window showing a position", views);
     Report("the Coach window showing the review", reviews);
     Report("the game-ending click to the review", toReview);

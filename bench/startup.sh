@@ -5,7 +5,9 @@
 # and the processor time used so far RSS_AT seconds after the start (the window is up
 # and painted by then), and the processor time over the IDLE_SECONDS after that.
 # Goals: start and memory within 1.2 times the bare window's, idle time 0 ticks (1 at most).
-#   RUNS=20 RSS_AT=3 IDLE_SECONDS=5 BUILD_DIR=build SKIP_BUILD=0 bench/startup.sh
+# BESIDE=PROGRAM takes turns with that program (another build of the game) in place of
+# the bare window, to compare two builds.
+#   RUNS=20 RSS_AT=3 IDLE_SECONDS=5 BUILD_DIR=build SKIP_BUILD=0 BESIDE= bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
@@ -16,7 +18,7 @@ idle_seconds=${IDLE_SECONDS:-5}
 
 build_all
 start_bench_xvfb
-bare=$tools/bare_window
+bare=${BESIDE:-$tools/bare_window}
 
 # measure NAME PROGRAM: one run, its figures appended to $workdir/NAME.
 measure() {

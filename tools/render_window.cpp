@@ -4,10 +4,12 @@
 //
 //   render-window OUT.png [STEPS]      (QT_SCALE_FACTOR=2 renders at 200 %)
 //   render-window OUT.png howto|scoring|about|closing
-//   render-window OUT.png coach STEPS [roll]
+//   render-window OUT.png coach STEPS [roll] [narrow]
 // The last draws the main window with the coach on and the Coach window beside it,
 // after STEPS steps and, with "roll", the next step's roll: a choice. After all the
 // steps it shows the review. It waits for the coach's analyses, which take seconds.
+// With "narrow" the Coach window has its narrowest form, the one it takes beside the
+// main window on a screen too small for its usual width.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -114,7 +116,11 @@ int main(int argc, char** argv) {
     }
     const bool coach = argc > 3 && QLatin1String(argv[2]) == QLatin1String("coach");
     const int steps = coach ? std::atoi(argv[3]) : argc > 2 ? std::atoi(argv[2]) : 0;
-    const bool roll = coach && argc > 4 && QLatin1String(argv[4]) == QLatin1String("roll");
+    bool roll = false, narrow = false;
+    for (int i = 4; coach && i < argc; ++i) {
+        roll |= QLatin1String(argv[i]) == QLatin1String("roll");
+        narrow |= QLatin1String(argv[i]) == QLatin1String("narrow");
+    }
 
     ScriptedDice dice;
     marvolt::DiceWindow window(&dice);
@@ -148,7 +154,13 @@ int main(int argc, char** argv) {
         }
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    QApplication::processEvents();
+    // The window as it opens beside the main window on a large screen, or its narrow form.
+    session->window()->resize(narrow ? session->window()->NarrowSize() : session->window()->WideSize());
+    // The window system answers the resize in its own time; the layout follows it.
+    for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 200;) {
+        if (!settle.isValid()) settle.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     const QImage main = window.grab().toImage(), beside = session->window()->grab().toImage();
     QImage both(main.width() + 8 * main.devicePixelRatio() + beside.width(), std::max(main.height(), beside.height()),
                 QImage::Format_RGB32);

@@ -12,6 +12,7 @@
 #include "game/board.h"
 #include "game/game.h"
 #include "ui/board_canvas.h"
+#include "ui/coach_window.h"
 #include "ui/layout.h"
 #include "ui/spoken.h"
 
@@ -354,6 +355,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // The help windows and the closing window are read out as dialogs when they open.
     if (widget->isWindow() && widget->property(kReadAsDialog).toBool())
         return new QAccessibleWidget(widget, QAccessible::Dialog);
+    // The Coach window is a window of its own, as the main window is, read by its title
+    // when it takes the keys; a plain widget would be a pane of nothing.
+    if (className == QLatin1String(CoachWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     // The dice are plain widgets that paint a face; their names tell them apart.
     if (className == QLatin1String("QWidget") && CanvasOf(widget)) {
         if (widget->objectName() == QLatin1String("pctDie")) return new DieAccessible(widget, 0);

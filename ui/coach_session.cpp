@@ -76,6 +76,12 @@ void CoachSession::ShowWindow() {
         connect(window_, &QObject::destroyed, this, [this] {
             if (!closing_) Q_EMIT windowClosed();
         });
+        // Escape there gives the keys back to the game, where its focus was.
+        connect(window_, &CoachWindow::leave, this, [this] {
+            if (!main_) return;
+            main_->raise();
+            main_->activateWindow();
+        });
         Refresh();
     }
     if (!window_->isVisible()) {
@@ -119,8 +125,12 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
     const std::vector<CoachChoice>& choices = latest.analysis->choices;
     const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
     if (choice == choices.end() || choice->cost < kCostlyMove) return std::nullopt;
+    return CostlyMoveSaid(spot, choice->cost, choices.front().spot);
+}
+
+QString CoachSession::CostlyMoveSaid(SpotId spot, double cost, SpotId best) {
     return QCoreApplication::translate("frmCoach", "%1 is expected to cost %2 against the best, %3. Choose it again to make the move.")
-        .arg(SpotName(spot), FormatScore(choice->cost), SpotName(choices.front().spot));
+        .arg(SpotName(spot), FormatScore(cost), SpotName(best));
 }
 
 void CoachSession::Observe() {

@@ -53,6 +53,8 @@ public:
     // analysed, so the player never waits for the coach.
     static constexpr double kCostlyMove = 300;
     std::optional<QString> WarningFor(SpotId spot) const;
+    // What the warning says of `spot`, expected to cost `cost` against `best`.
+    static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
     // The ranking line said after the latest roll (for the screen reader).
     const QString& lastSaid() const { return lastSaid_; }
     DiceWindow* following() const { return main_; }

@@ -24,6 +24,14 @@ class ReviewBoard;
 class ThrowLegend;
 class ThrowMap;
 
+// Where a window goes beside the main window (frame `main`, its board `board`, both on
+// the screen) inside the screen's free area `free`, as frame rectangles: to the right or
+// the left of the main window, `gap` away, as wide as `wide` where there is room and
+// down to `narrow` where there is less, moved into the free area where even that is
+// too wide. Of those places the one that covers the least of the board wins, then the
+// least of the main window, then the widest, then the right before the left.
+QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap = 8);
+
 class CoachWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,16 +42,30 @@ public:
     const CoachView& view() const { return view_; }
     // The line above the rest: a refusal's reason, a warning; empty hides it.
     void ShowNote(const QString& note);
-    // Beside `main` on its screen: to its right where there is room, else to its left,
-    // and inside the screen's free area.
+    // Beside `main` on its screen, inside the screen's free area, where it covers
+    // the least of main's board (see CoachPlace).
     void PlaceBeside(const QWidget& main);
+    // The size the window opens at, and the narrowest it can be with everything in it.
+    QSize WideSize() const { return wide_; }
+    QSize NarrowSize() const;
 
     // The first line of what the window shows: the ranking at a choice, the expected
     // final score before a roll, the summary at the review. A screen reader says it.
     QString Headline() const;
 
+Q_SIGNALS:
+    // Escape: the player is done looking and goes back to the game. The window stays
+    // open, as a tool window does; the coach goes off only by its item or the close box.
+    void leave();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowChoices();
+    void FitChoices();
+    bool choicesNarrow() const;
     void ShowThrows();
     void ShowReview();
     void ShowDecision(int row);
@@ -59,7 +81,8 @@ private:
     QListWidget* decisions_ = nullptr;
     ReviewBoard* board_ = nullptr;
     CourseGraph* graph_ = nullptr;
-    std::vector<std::size_t> decisionOrder_;  // the list's rows, as indices of review.decisions
+    std::vector<std::size_t> decisionOrder_;
+    QSize wide_;  // the list's rows, as indices of review.decisions
 };
 
 } // namespace marvolt

@@ -92,12 +92,20 @@ ThrowLegend::ThrowLegend(const ThrowMap& map, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize ThrowLegend::sizeHint() const { return {60, map_.height()}; }
+// As wide as its widest text: the two ends' numbers, and "none" beside its grey box.
+QSize ThrowLegend::sizeHint() const {
+    const QFontMetrics metrics(font());
+    const int numbers = std::max(metrics.horizontalAdvance(FormatScore(map_.high())),
+                                 metrics.horizontalAdvance(FormatScore(map_.low())));
+    const int none = 18 + metrics.horizontalAdvance(QCoreApplication::translate("frmCoach", "none"));
+    return {std::max({60, numbers + 1, none + 1}), map_.height()};
+}
 
 void ThrowLegend::Refresh() {
     setAccessibleName(
         QCoreApplication::translate("frmCoach", "Colour scale: red %1, yellow between, green %2; grey: no move")
             .arg(FormatScore(map_.low()), FormatScore(map_.high())));
+    updateGeometry();
     update();
 }
 

@@ -36,6 +36,7 @@ public:
     explicit ThrowLegend(const ThrowMap& map, QWidget* parent = nullptr);
     void Refresh();
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -752,10 +752,11 @@ private:
             break;
         }
         }
-        // A line above it all says only what this game's window said last.
+        // A line above it all says only what this game's window said last (its accessible
+        // name is the text as said; it shows it with unbreakable spaces and hyphens).
         const auto* note = window.findChild<QLabel*>("lblCoachNote");
-        if (note && !note->isHidden() && note->text() != note_)
-            return Fail("the Coach window's note is \"" + note->text().toStdString() + "\", not what the game said last");
+        if (note && !note->isHidden() && note->accessibleName() != note_)
+            return Fail("the Coach window's note is \"" + note->accessibleName().toStdString() + "\", not what the game said last");
     }
 
     // At most one window of type W (and of the kind `is` picks) is open.

@@ -15,7 +15,15 @@ to Play and checks it is a dialog with its text, and presses About's menu item
 through AT-SPI, which must answer before About is closed. At the end it answers No,
 finds the closing window as a dialog with its text, and leaves through its Exit.
 
-Usage: play_by_keys.py PROGRAM --work DIR [--orca LOG] [--speech OUT] [--linger]
+With --coach it turns Game, Coach on by its key first and plays the same game with
+the coach: after each roll that offers a choice the coach's ranking line must be
+said, and must agree with the Coach window's list of choices (spots, directions,
+keys, values); before some rolls it reads the map of the throws as a table, by its
+row and column headers; at "Game over" it reads the review's summary and its list of
+decisions. With Orca it also walks the map and the review by keys inside the Coach
+window and checks what Orca says there, and leaves the window by Escape.
+
+Usage: play_by_keys.py PROGRAM --work DIR [--orca LOG] [--speech OUT] [--linger] [--coach]
 """
 import argparse
 import os
@@ -33,6 +41,10 @@ from gi.repository import GLib
 TITLE = "The Marvolt Wizard"
 SPOT = re.compile(r"^(Start circle (\d)|Dot \d+|\d+ section [a-z ]+, spot \d|Bottom, \d+ points), (.+)$")
 XDOTOOL_KEYS = {"Page Up": "Prior", "Page Down": "Next"}
+COACH = "Coach"
+RANKED = re.compile(r"^Best: (.+?), expected (\d+)((?:; .+)*)$")
+THROW = re.compile(r"^(\d) and (\d): (no move|expected (\d+))$")
+DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best|, as good as the best| instead of (.+), cost (\d+))$")
 DIRECTIONS = {  # (row step, column step): direction name, key name
     (-1, 0): ("north", "Up"), (1, 0): ("south", "Down"), (0, -1): ("west", "Left"),
     (0, 1): ("east", "Right"), (-1, -1): ("north-west", "Home"), (-1, 1): ("north-east", "Page Up"),
@@ -94,11 +106,13 @@ class Ears:
             check(time.monotonic() < end, what)
             self.pump(0.02)
 
-    def next_notification(self, since, what):
-        """The one notification shown after the first `since`, waiting for it."""
+    def next_notification(self, since, what, then=None):
+        """The one notification shown after the first `since`, waiting for it; or that
+        one and what `then` lets follow it (the coach's line after a roll)."""
         self.until(lambda: len(self.notifications) > since, 10, "no notification " + what)
         self.pump(0.1)
-        check(len(self.notifications) == since + 1,
+        later = self.notifications[since + 1:]
+        check(not later or (then is not None and len(later) == 1 and then(later[0])),
               "%s: more than one notification: %r" % (what, self.notifications[since:]))
         return self.notifications[since]
 
@@ -206,8 +220,12 @@ def walk(accessible, depth):
 # ---- The player ----
 
 class Player:
-    def __init__(self, program, work, orca_log, linger):
+    def __init__(self, program, work, orca_log, linger, coach=False):
         self.work = work
+        self.coach = None  # the Coach window's frame, once Game, Coach is on
+        self.coach_wanted = coach
+        self.coach_said = 0  # ranking lines heard
+        self.maps_read = 0   # throw maps read by their headers
         self.orca_log = orca_log
         self.orca_read = 0  # how far the player has listened to Orca's log
         self.linger = linger  # seconds a dialog stays open, so Orca can read it out
@@ -315,15 +333,19 @@ class Player:
             self.board = Board(self.frame)
         return Window(self.board)
 
-    def press(self, key, what):
-        """Presses a key and returns the one notification it brought."""
+    def press(self, key, what, then=None):
+        """Presses a key and returns the one notification it brought (and lets the one
+        that `then` accepts follow it)."""
         since = len(self.ears.notifications)
         subprocess.run(["xdotool", "key", XDOTOOL_KEYS.get(key, key)], check=True)
-        said = self.ears.next_notification(since, "after " + what)
+        said = self.ears.next_notification(since, "after " + what, then)
+        self.heard(what, said)
+        return said
+
+    def heard(self, what, said):
         self.said.append((what, said))
         if self.orca_log:
             self.until_orca_says("notification " + said, "Orca did not say %r (%s)" % (said, what))
-        return said
 
     def expect_focus(self, role, name, what):
         self.ears.until(lambda: self.ears.focused == (role, name), 5,
@@ -456,6 +478,214 @@ class Player:
         self.ears.until(lambda: all(w is None or w.name != about.name for w in app), 10, "About stays")
         self.focus_window()
 
+
+    # ---- The coach ----
+
+    def coach_window(self):
+        app = self.frame.parent
+        return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME and w.name == COACH), None)
+
+    def coach_child(self, role, name=None):
+        found = [c for c in walk(self.coach, 6) if c.getRole() == role and (name is None or c.name == name)
+                 and c.getState().contains(pyatspi.STATE_SHOWING)]
+        return found[0] if found else None
+
+    def coach_headline(self):
+        """The Coach window's first line: the first label, shown, that has the focus ring's place."""
+        labels = [c for c in self.coach if c is not None and c.getRole() == pyatspi.ROLE_LABEL
+                  and c.getState().contains(pyatspi.STATE_FOCUSABLE) and c.getState().contains(pyatspi.STATE_SHOWING)]
+        return simplified(labels[0].name) if labels else ""
+
+    def turn_coach_on(self, window):
+        """C, the key of Game, Coach: the Coach window opens, and the game says nothing."""
+        since = len(self.ears.notifications)
+        subprocess.run(["xdotool", "key", "c"], check=True)
+        end = time.monotonic() + 10
+        while self.coach is None:
+            check(time.monotonic() < end, "C opened no Coach window: %r" % [(w.getRoleName(), w.name) for w in self.frame.parent if w is not None])
+            Ears.pump(0.1)
+            self.coach = self.coach_window()
+        self.focus_window()
+        check(len(self.ears.notifications) == since, "turning the coach on made the game speak: %r"
+              % self.ears.notifications[since:])
+        after = self.read()
+        check([s.label for s in after.spots] == [s.label for s in window.spots], "the coach changed the board's names")
+
+    def coach_ranking(self, window, since, what):
+        """After a roll that offers a choice, the coach's ranking line is said once it is
+        known; it names the offered spots, best first, as the Coach window lists them."""
+        self.ears.until(lambda: len(self.ears.notifications) > since, 120, "%s: the coach said no ranking" % what)
+        self.ears.pump(0.1)
+        check(len(self.ears.notifications) == since + 1, "%s: more than the ranking: %r"
+              % (what, self.ears.notifications[since:]))
+        said = self.ears.notifications[since]
+        self.heard("the coach after " + what, said)
+        self.coach_said += 1
+        ranked = RANKED.match(said)
+        check(ranked is not None, "%s: the coach said %r" % (what, said))
+        self.ears.until(lambda: self.coach_headline() == said, 5,
+                        "%s: the Coach window shows %r, not %r" % (what, self.coach_headline(), said))
+        tree = self.coach_child(pyatspi.ROLE_TREE_TABLE) or self.coach_child(pyatspi.ROLE_TREE)
+        check(tree is not None, "%s: no list of choices in the Coach window" % what)
+        headers = [c.name for c in tree if c is not None and c.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+        check(headers == ["Spot", "Direction", "Key", "Expected", "Cost"], "%s: the choices' columns %r" % (what, headers))
+        cells = [c.name for c in tree if c is not None and c.getRole() == pyatspi.ROLE_TABLE_CELL]
+        check(len(cells) % 5 == 0 and cells, "%s: the choices' cells %r" % (what, cells))
+        rows = [cells[i:i + 5] for i in range(0, len(cells), 5)]
+        offered = {s.name: s for s in window.offered()}
+        check(sorted(r[0] for r in rows) == sorted(offered), "%s: the coach lists %r, the board offers %r"
+              % (what, [r[0] for r in rows], sorted(offered)))
+        for spot, direction, key, expected, cost in rows:
+            state = offered[spot].state
+            way = "offered, key " + key if direction == "start" else "offered, %s, %s" % (direction, key)
+            check(state == way, "%s: the coach gives %s as %s, %s; the board says %r" % (what, spot, direction, key, state))
+            check(expected.isdigit(), "%s: %s expected %r" % (what, spot, expected))
+        check(rows[0][0] == ranked.group(1) and rows[0][3] == ranked.group(2) and rows[0][4] == "the best",
+              "%s: the first row %r against %r" % (what, rows[0], said))
+        rest = [part for part in ranked.group(3).split("; ") if part]
+        check(len(rest) == len(rows) - 1, "%s: %r ranks %d choices, the window %d" % (what, said, len(rest) + 1, len(rows)))
+        for part, (spot, _, _, _, cost) in zip(rest, rows[1:]):
+            wanted = spot + ", as good as the best" if cost == "as good as the best" else "%s costs %s" % (spot, cost)
+            check(part == wanted, "%s: %r where the window lists %s, %s" % (what, part, spot, cost))
+        return said
+
+    def read_throw_map(self, what):
+        """Before a roll, once the coach knows it: the map of the 36 throws, a table whose
+        columns are die 1 and rows die 2, by their headers, with the chance of no move."""
+        self.ears.until(lambda: self.coach_headline().startswith("Expected final score from here: "), 120,
+                        "%s: the Coach window shows %r, not the throws" % (what, self.coach_headline()))
+        table = self.coach_child(pyatspi.ROLE_TABLE, "Throws: die 1 across, die 2 down")
+        check(table is not None, "%s: no map of the throws" % what)
+        grid = table.queryTable()
+        check((grid.nRows, grid.nColumns) == (6, 6), "%s: the map is %d x %d" % (what, grid.nRows, grid.nColumns))
+        none = 0
+        for column in range(6):
+            header = grid.getColumnHeader(column)
+            check(header is not None and header.name == "Die 1: %d" % (column + 1),
+                  "%s: column %d's header %r" % (what, column, header and header.name))
+        for row in range(6):
+            header = grid.getRowHeader(row)
+            check(header is not None and header.name == "Die 2: %d" % (row + 1),
+                  "%s: row %d's header %r" % (what, row, header and header.name))
+            for column in range(6):
+                cell = grid.getAccessibleAt(row, column)
+                match = THROW.match(cell.name or "")
+                check(match is not None and (int(match.group(1)), int(match.group(2))) == (column + 1, row + 1),
+                      "%s: the cell at row %d, column %d says %r" % (what, row, column, cell.name))
+                none += match.group(3) == "no move"
+        labels = [c.name for c in walk(self.coach, 6) if c.getRole() == pyatspi.ROLE_LABEL
+                  and c.getState().contains(pyatspi.STATE_SHOWING) and c.name.startswith("Chance of no move: ")]
+        check(labels == ["Chance of no move: %d %%" % round(100.0 * none / 36)],
+              "%s: %d throws of 36 offer nothing, the window says %r" % (what, none, labels))
+        self.maps_read += 1
+        if self.orca_log:
+            self.walk_by_keys(table, what)
+
+    def enter_coach(self):
+        """Into the Coach window, as a window manager's switch would take a player."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid),
+                                "--name", "^%s$" % COACH], capture_output=True, text=True).stdout.split()
+        # xdotool also matches the program's other windows by their class: the name decides.
+        found = [w for w in found if subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
+                                                    text=True).stdout.strip() == COACH]
+        check(len(found) == 1, "the Coach window is not on the screen once: %r" % found)
+        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], capture_output=True)
+        Ears.pump(0.3)
+        if self.orca_log:
+            self.until_orca_mentions(COACH + " frame", "Orca did not say it is in the Coach window")
+
+    def until_orca_mentions(self, text, what):
+        """Waits until Orca has spoken an utterance that holds `text` anywhere in it."""
+        end = time.monotonic() + 20
+        while True:
+            if os.path.exists(self.orca_log):
+                with open(self.orca_log, "rb") as log:
+                    log.seek(self.orca_read)
+                    data = log.read()
+                for line in data.split(b"\n"):
+                    spoken = re.search(rb"SPEECH OUTPUT: '(.*)'", line)
+                    if spoken and text.encode() in spoken.group(1):
+                        self.orca_read += data.find(line) + len(line)
+                        return
+            check(time.monotonic() < end, what)
+            time.sleep(0.05)
+
+    def leave_coach(self, what, back):
+        """Escape in the Coach window gives the keys back to the main window, whose focus
+        is where it was; the Coach window stays open."""
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        self.expect_focus("push button", back, what + ", Escape in the Coach window")
+        check(self.coach_window() is not None, "%s: Escape closed the Coach window" % what)
+
+    def walk_by_keys(self, table, what):
+        """Orca reads the map as a table: its name and size as the window takes the keys,
+        then, as Down moves from row to row, the whole row, every cell saying its two
+        dice and what the throw is worth."""
+        self.enter_coach()
+        self.until_orca_mentions("Throws: die 1 across, die 2 down", "%s: Orca did not name the map" % what)
+        self.until_orca_mentions("table with 6 rows 6 columns", "%s: Orca did not say the map is a table" % what)
+        grid = table.queryTable()
+
+        def focused_row():
+            focused = [(r, c) for r in range(6) for c in range(6)
+                       if grid.getAccessibleAt(r, c).getState().contains(pyatspi.STATE_FOCUSED)]
+            check(len(focused) <= 1, "%s: the cells with the focus: %r" % (what, focused))
+            return focused[0][0] if focused else None
+
+        for _ in range(2):
+            before = focused_row()
+            subprocess.run(["xdotool", "key", "Up" if before == 5 else "Down"], check=True)
+            self.ears.until(lambda: focused_row() not in (None, before), 5, "%s: the arrow key left the map's row" % what)
+            row = focused_row()
+            for column in range(6):
+                cell = grid.getAccessibleAt(row, column).name
+                self.until_orca_mentions(cell, "%s: Orca did not say the cell %r of row %d" % (what, cell, row + 1))
+        self.leave_coach(what, "Roll")
+
+    def read_review(self, window):
+        """At "Game over" the Coach window's review: its summary, then the decisions,
+        largest cost first, in a list a screen reader reads."""
+        self.ears.until(lambda: self.coach_headline().startswith("Game over. "), 120,
+                        "the review did not show: %r" % self.coach_headline())
+        summary = self.coach_headline()
+        match = re.match(r"^Game over\. Expected at the start (\d+), final score (\d+); the dice (gave|took) (\d+); "
+                         r"the choices cost (\d+)\.$", summary)
+        check(match is not None, "the review's summary %r" % summary)
+        check(int(match.group(2)) == window.score, "the review's final score %r, the game's %d" % (summary, window.score))
+        reviewed = self.coach_child(pyatspi.ROLE_LIST, "Decisions, largest cost first")
+        check(reviewed is not None, "no list of decisions in the review")
+        items = [c for c in reviewed if c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM]
+        check(items, "the review lists no decisions")
+        costs = []  # the costs written out; "as good as the best" and "the best" write none
+        for item in items:
+            decision = DECISION.match(item.name or "")
+            check(decision is not None, "a decision reads %r" % item.name)
+            if decision.group(5):
+                costs.append(int(decision.group(5)))
+        check(costs == sorted(costs, reverse=True), "the decisions are not largest cost first: %r" % costs)
+        check(sum(costs) <= int(match.group(5)) + len(costs) * 10,
+              "the decisions cost %d, the summary says %s" % (sum(costs), match.group(5)))
+        check(items[0].getState().contains(pyatspi.STATE_SELECTED), "the costliest decision is not chosen")
+        if self.orca_log:
+            # Orca names the list and its size as the window takes the keys; the arrow
+            # keys then read the decisions one by one.
+            self.enter_coach()
+            self.until_orca_mentions("Decisions, largest cost first", "Orca did not name the review's list")
+            self.until_orca_mentions("List with %d items" % len(items), "Orca did not say the review's size")
+
+            def focused_item():
+                focused = [i for i, item in enumerate(items) if item.getState().contains(pyatspi.STATE_FOCUSED)]
+                return focused[0] if focused else None
+
+            for _ in range(2):
+                before = focused_item()
+                subprocess.run(["xdotool", "key", "Up" if before == len(items) - 1 else "Down"], check=True)
+                self.ears.until(lambda: focused_item() not in (None, before), 5, "the arrow keys stay off the review")
+                name = items[focused_item()].name
+                self.until_orca_mentions(name, "Orca did not read the decision %r" % name)
+            self.leave_coach("the review", "Yes")
+        return len(items)
+
     # ---- The whole game ----
 
     def play(self):
@@ -465,14 +695,22 @@ class Player:
         self.check_how_to_play()
         self.check_about()
         self.refuse(window, "the start key 1 before the first roll", "1", "Roll the dice first.")
+        if self.coach_wanted:
+            self.turn_coach_on(window)
         rolls = moves = 0
         while True:
             check(rolls < 300, "the game does not end")
             if window.enabled("Roll"):
-                said = self.press("Return", "roll %d" % (rolls + 1))
+                if self.coach and rolls % 8 == 1:
+                    self.read_throw_map("before roll %d" % (rolls + 1))
+                since = len(self.ears.notifications) + 1
+                said = self.press("Return", "roll %d" % (rolls + 1),
+                                  (lambda line: RANKED.match(line) is not None) if self.coach else None)
                 rolls += 1
                 window = self.read()
                 self.check_roll(window, said)
+                if self.coach and window.offered():
+                    self.coach_ranking(window, since, "roll %d" % rolls)
                 continue
             check(not window.enabled("Yes"), "Yes before the end")
             offered = window.offered()
@@ -498,6 +736,8 @@ class Player:
             self.yellow_done |= "Bonus score for Yellow Ball" in said
             if window.enabled("Yes"):
                 break
+        if self.coach:
+            self.reviewed = self.read_review(window)
         self.leave()
         return rolls, moves
 
@@ -535,10 +775,11 @@ def main():
     parser.add_argument("--speech")
     parser.add_argument("--linger", action="store_true",
                         help="keep dialogs open a while, so Orca reads them out")
+    parser.add_argument("--coach", action="store_true", help="play with Game, Coach on")
     args = parser.parse_args()
     player = None
     try:
-        player = Player(args.program, args.work, args.orca, 2.0 if args.linger else 0.0)
+        player = Player(args.program, args.work, args.orca, 2.0 if args.linger else 0.0, args.coach)
         rolls, moves = player.play()
         player.stop()
         with open(player.program_log, errors="replace") as log:
@@ -549,6 +790,10 @@ def main():
               % (player.game.returncode, output[-3000:]))
         print("A whole game by keys: %d rolls, %d start choices and moves, %d notifications checked"
               % (rolls, moves, len(player.said)))
+        if args.coach:
+            print("With the coach: %d ranking lines heard and matched to the Coach window, %d maps of the "
+                  "throws read by their headers, %d decisions in the review" % (player.coach_said, player.maps_read,
+                                                                               player.reviewed))
         if args.orca:
             check_speech(args.orca, player.said, args.speech)
     except Failure as failure:

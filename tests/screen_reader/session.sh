@@ -4,10 +4,11 @@
 # the game (and Orca, when asked), plays a whole game by keys and checks what a screen
 # reader hears.
 #
-# Usage: session.sh PATH-TO-marvolt-wizard [--orca LOG] [--speech OUT] [--linger]
+# Usage: session.sh PATH-TO-marvolt-wizard [--orca LOG] [--speech OUT] [--linger] [--coach]
 #   --orca LOG    also runs Orca 43 with its debug log in LOG and checks its speech
 #   --speech OUT  writes the speech Orca logged, one utterance a line, to OUT
 #   --linger      keeps How to Play and About open two seconds, for Orca to read
+#   --coach       plays with Game, Coach on and checks what the Coach window says
 set -euo pipefail
 
 program=${1:-}

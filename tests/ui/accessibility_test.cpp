@@ -28,6 +28,7 @@
 #include "ui/about_window.h"
 #include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
+#include "ui/coach_window.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/help_window.h"
@@ -607,6 +608,20 @@ TEST(Dialogs, TheHelpAndClosingWindowsAreDialogsThatShowTheirText) {
             if (iface->child(i)->role() == QAccessible::StaticText) texts << iface->child(i)->text(QAccessible::Name);
         EXPECT_FALSE(texts.isEmpty()) << window->objectName().toStdString() << " has no text to read";
     }
+}
+
+// The Coach window is a window of its own for a screen reader, named by its title, as
+// the main window is. (That its list takes no focus from the game at each new ranking
+// only shows through the real bridge: tests/screen_reader with --coach.)
+TEST(CoachWindowReading, IsAWindowNamedByItsTitle) {
+    InstallAccessibility();
+    CoachWindow coach;
+    coach.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&coach));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&coach);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Coach");
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     EXPECT_EQ(seams_.beeps, beeps + 1);
     auto* note = window->findChild<QLabel*>("lblCoachNote");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), RefusalSaid(Main()->record().events.back().outcome, nullptr));
+    EXPECT_EQ(note->accessibleName(), RefusalSaid(Main()->record().events.back().outcome, nullptr));
     EXPECT_FALSE(note->text().isEmpty());
 
     Main()->ClickSpot(Board::Get().FindSpot("Top3"));
@@ -191,6 +191,35 @@ TEST_F(CoachSessionTest, ClosingTheCoachWindowTurnsTheCoachOff) {
     QTRY_COMPARE(Coach(), nullptr);
     EXPECT_FALSE(Menu(Main(), "mnuGameCoach")->isChecked());
     EXPECT_EQ(CoachWindows(), 0);
+}
+
+// Escape in the Coach window, from whichever of its controls has the keys, goes back to
+// the game with its focus where it was; the window stays open and the coach on. Other
+// keys with Escape leave the window where it is.
+TEST_F(CoachSessionTest, EscapeInTheCoachWindowGivesTheKeysBackToTheGame) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    CoachWindow* window = Coach()->window();
+    QWidget* gameFocus = Main()->focusWidget();
+    ASSERT_NE(gameFocus, nullptr);
+    for (const char* control : {"lstChoices", "lblCoachHeadline", "graCourse"}) {
+        QApplication::setActiveWindow(window);
+        ASSERT_EQ(QApplication::activeWindow(), window);
+        auto* target = window->findChild<QWidget*>(control);
+        ASSERT_NE(target, nullptr) << control;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::activeWindow(), window) << control << ": Shift+Escape left the window";
+        QTest::keyClick(target, Qt::Key_Escape);
+        // The window system activates the main window in its own time.
+        for (int waited = 0; QApplication::activeWindow() != Main() && waited < 2000; waited += 10) QTest::qWait(10);
+        EXPECT_EQ(QApplication::activeWindow(), Main()) << control;
+        EXPECT_EQ(QApplication::focusWidget(), gameFocus) << control;
+        EXPECT_TRUE(window->isVisible()) << control;
+        EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << control;
+    }
 }
 
 // A whole game by the quick coach's worst choices: at "Game over" the review lists

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "game/game.h"
 #include "ui/coach_window.h"
 #include "ui/course_graph.h"
+#include "ui/dice_window.h"
 #include "ui/fonts.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
@@ -43,7 +45,8 @@ protected:
     T* Child(const char* name) const {
         return window_->findChild<T*>(name);
     }
-    QString Headline() const { return Child<QLabel>("lblCoachHeadline")->text(); }
+    // What the first line says (its text shows the same with unbreakable spaces and hyphens).
+    QString Headline() const { return Child<QLabel>("lblCoachHeadline")->accessibleName(); }
 
     CoachWindow* window_ = nullptr;
 };
@@ -212,10 +215,13 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << list->item(0)->text().toStdString();
-    EXPECT_EQ(list->item(1)->text(), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(list->item(2)->text(), "Roll 3: Dot 0, the best");
-    EXPECT_EQ(list->currentRow(), 0);
+    // Read as written; shown with the cost kept beside its number.
+    const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
+    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
+    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
+    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
+    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
+    EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
     // made and the best one ringed in their colours.
@@ -253,7 +259,9 @@ TEST_F(CoachWindowTest, ANoteShowsAboveTheRestUntilItIsCleared) {
     EXPECT_FALSE(note->isVisible());
     window_->ShowNote("Dot 9 is not offered: the roll does not permit south-west.");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->accessibleName(), note->text());
+    // Shown with its hyphen unbreakable; read as it was written.
+    EXPECT_EQ(note->text(), QString("Dot 9 is not offered: the roll does not permit south") + QChar(0x2011) + "west.");
+    EXPECT_EQ(note->accessibleName(), "Dot 9 is not offered: the roll does not permit south-west.");
     window_->ShowNote({});
     EXPECT_FALSE(note->isVisible());
 }
@@ -281,20 +289,113 @@ TEST_F(CoachWindowTest, OpensBesideTheMainWindowOnItsScreen) {
     }
 }
 
-TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
-    CoachView view;
-    view.stage = CoachView::Stage::Choice;
-    view.choices = {{Spot("Top5"), 7700, 0, true}};
-    window_->ShowView(view);
-    window_->activateWindow();
-    QApplication::setActiveWindow(window_);
-    std::set<QString> reached;
-    for (int i = 0; i < 12; ++i) {
-        if (QWidget* focus = QApplication::focusWidget()) reached.insert(focus->objectName());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, Qt::Key_Tab);
+// Over screens from small to large, with the main window at its design place: the
+// Coach window stays inside the free area, as wide as it opens where there is room
+// and never narrower than everything in it needs, beside the main window without
+// touching it wherever either side leaves room for its narrow form, and nowhere covers
+// more of the board than the least any place of the free area would.
+TEST_F(CoachWindowTest, CoversTheLeastOfTheBoardOnEveryScreen) {
+    DiceWindow main(nullptr);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect mainFrame = main.frameGeometry();
+    const QWidget* boardWidget = main.findChild<QWidget*>("board");
+    ASSERT_NE(boardWidget, nullptr);
+    const QRect board(boardWidget->mapToGlobal(QPoint(0, 0)), boardWidget->size());
+    const QPoint designPlace = mainFrame.topLeft() - main.screen()->geometry().topLeft();
+    const QSize wide = window_->WideSize(), narrow = window_->NarrowSize();
+    ASSERT_LT(narrow.width(), wide.width());
+    const int gap = 8;
+    const auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1152, 864), QSize(1280, 720), QSize(1280, 1024),
+                               QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+        for (const QPoint origin : {QPoint(0, 0), QPoint(1920, 0)}) {  // a second screen to the right
+            const QRect free(origin, screen - QSize(0, 32));                // a panel at the bottom
+            const QPoint shift = origin + designPlace - mainFrame.topLeft();
+            const QRect mainHere = mainFrame.translated(shift), boardHere = board.translated(shift);
+            const QRect place = CoachPlace(free, mainHere, boardHere, wide, narrow, gap);
+            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " at " << origin.x());
+            EXPECT_TRUE(free.contains(place));
+            EXPECT_GE(place.width(), narrow.width());
+            EXPECT_LE(place.width(), wide.width());
+            EXPECT_EQ(place.height(), std::min(wide.height(), free.height()));
+            const int roomRight = free.right() - mainHere.right() - gap, roomLeft = mainHere.left() - gap - free.left();
+            if (std::max(roomRight, roomLeft) >= wide.width()) { EXPECT_EQ(place.width(), wide.width()); }
+            if (std::max(roomRight, roomLeft) >= narrow.width()) {
+                EXPECT_FALSE(place.intersects(mainHere)) << "beside, not on the main window";
+                EXPECT_GE(std::min(std::abs(place.left() - mainHere.right() - 1), std::abs(mainHere.left() - place.right() - 1)),
+                          gap);
+            }
+            int least = covered(place, boardHere);
+            for (int x = free.left(); x + narrow.width() <= free.right() + 1; ++x)
+                least = std::min(least, covered(QRect(QPoint(x, place.top()), QSize(narrow.width(), place.height())), boardHere));
+            EXPECT_EQ(covered(place, boardHere), least);
+        }
     }
-    for (const char* name : {"lblCoachHeadline", "lstChoices", "graCourse"})
-        EXPECT_TRUE(reached.count(name)) << name;
+    // PlaceBeside puts the window there, frame and all, on the main window's own screen.
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    window_->PlaceBeside(main);
+    const QRect expected =
+        CoachPlace(main.screen()->availableGeometry(), mainFrame, board, wide + frame, narrow + frame, gap);
+    EXPECT_EQ(window_->frameGeometry(), expected);
+}
+
+// On every page, with a note above: Tab reaches the note, the first line, the page's
+// list or map and the graph, and Shift+Tab goes back through them; in the map and the
+// review the arrows move from cell to cell and from decision to decision, the review's
+// board following.
+TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
+    CoachView choice;
+    choice.stage = CoachView::Stage::Choice;
+    choice.choices = {{Spot("Top5"), 7700, 0, true}, {Spot("Top3"), 7350, 350, false}};
+    CoachView roll;
+    roll.stage = CoachView::Stage::BeforeRoll;
+    roll.expected = 7000;
+    CoachView review;
+    review.stage = CoachView::Stage::Review;
+    GameState start;
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    struct Case {
+        const CoachView* view;
+        const char* page;
+    };
+    for (const Case c : {Case{&choice, "lstChoices"}, Case{&roll, "tblThrows"}, Case{&review, "lstReview"}}) {
+        SCOPED_TRACE(c.page);
+        window_->ShowView(*c.view);
+        window_->ShowNote("Roll the dice first.");
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        for (const Qt::KeyboardModifier way : {Qt::NoModifier, Qt::ShiftModifier}) {
+            std::set<QString> reached;
+            for (int i = 0; i < 12; ++i) {
+                if (QWidget* focus = QApplication::focusWidget()) reached.insert(focus->objectName());
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, Qt::Key_Tab, way);
+            }
+            for (const char* name : {"lblCoachNote", "lblCoachHeadline", c.page, "graCourse"})
+                EXPECT_TRUE(reached.count(name)) << name << (way ? " by Shift+Tab" : " by Tab");
+        }
+    }
+    // The arrows inside the map and the review.
+    window_->ShowView(roll);
+    auto* map = Child<QTableWidget>("tblThrows");
+    map->setFocus();
+    map->setCurrentCell(0, 0);
+    QTest::keyClick(map, Qt::Key_Right);
+    QTest::keyClick(map, Qt::Key_Down);
+    EXPECT_EQ(map->currentRow(), 1);
+    EXPECT_EQ(map->currentColumn(), 1);
+    window_->ShowView(review);
+    auto* list = Child<QListWidget>("lstReview");
+    auto* board = Child<ReviewBoard>("picReviewBoard");
+    list->setFocus();
+    const QString first = board->accessibleName();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_NE(board->accessibleName(), first) << "the board did not follow the arrow keys";
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // messages shown translated, and English untouched.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +29,9 @@
 #include "game/forced_seams.h"
 #include "game/game.h"
 #include "ui/about_window.h"
+#include "ui/coach_session.h"
+#include "ui/coach_window.h"
+#include "ui/throw_map.h"
 #include "ui/dice_window.h"
 #include "ui/exit_window.h"
 #include "ui/fonts.h"
@@ -318,6 +325,153 @@ TEST_P(FitInLanguage, EveryMessageOfTheRulesFitsItsLineWithItsWidestNumbers) {
             EXPECT_NE(shown, message) << "not translated: " << pattern;
         }
         ExpectWrappedFits(kSecondLine.count(pattern) ? *end : *instructions, shown);
+    }
+}
+
+// Every text the Coach window shows, where it shows: its labels, the choices' headers
+// and cells, the map's headers and cells, the scale's texts and the review's lines,
+// none cut off and none needing a sideways scroll.
+void ExpectCoachFits(const CoachWindow& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        if (label->wordWrap()) {
+            // Its lines, as the label breaks them, each a line's height, within its box.
+            ExpectNoBreakInAName(*label, label->text());
+            const QStringList lines = WrappedLines(*label, label->text());
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(int(lines.size()) * metrics.height(), label->contentsRect().height())
+                << label->objectName().toStdString() << " (" << label->width() << " px): \"" << label->text().toStdString() << '"';
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), label->contentsRect().width()) << line.toStdString();
+        } else {
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString() << ": \"" << label->text().toStdString() << '"';
+        }
+    }
+    // A cell's text and its margins inside its column; each line of a text of two.
+    const auto cellFits = [](const QAbstractItemView& view, const QString& text, int width, int height) {
+        const QFontMetrics metrics(view.font());
+        const int margin = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+        const QStringList lines = text.split('\n');
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line) + margin, width) << '"' << line.toStdString() << '"';
+        EXPECT_LE(int(lines.size()) * metrics.height(), height) << '"' << text.toStdString() << '"';
+    };
+    // A header's caption within its section, which the header draws it centred in.
+    const auto headerFits = [](const QHeaderView& header, const QString& text, int width, int height) {
+        const QFontMetrics metrics(header.font());
+        EXPECT_LE(metrics.horizontalAdvance(text), width) << '"' << text.toStdString() << '"';
+        EXPECT_LE(metrics.height(), height) << '"' << text.toStdString() << '"';
+    };
+    if (const auto* choices = window.findChild<QTreeWidget*>("lstChoices"); choices->isVisible()) {
+        EXPECT_EQ(choices->horizontalScrollBar()->maximum(), 0) << "the choices scroll sideways";
+        const QHeaderView* header = choices->header();
+        for (int column = 0; column < choices->columnCount(); ++column) {
+            if (choices->isColumnHidden(column)) continue;
+            SCOPED_TRACE(choices->headerItem()->text(column).toStdString());
+            headerFits(*header, choices->headerItem()->text(column), header->sectionSize(column), header->height());
+            for (int i = 0; i < choices->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* row = choices->topLevelItem(i);
+                const QRect box = choices->visualItemRect(row);
+                cellFits(*choices, row->text(column), choices->columnWidth(column), box.height());
+            }
+        }
+    }
+    if (const auto* map = window.findChild<ThrowMap*>("tblThrows"); map->isVisible()) {
+        for (int i = 0; i < 6; ++i) {
+            headerFits(*map->horizontalHeader(), map->horizontalHeaderItem(i)->text(), map->columnWidth(i),
+                       map->horizontalHeader()->height());
+            headerFits(*map->verticalHeader(), map->verticalHeaderItem(i)->text(), map->verticalHeader()->width(),
+                       map->rowHeight(i));
+            for (int j = 0; j < 6; ++j) cellFits(*map, map->item(j, i)->text(), map->columnWidth(i), map->rowHeight(j));
+        }
+        // The scale: its two numbers, and "none" beside its grey box.
+        const auto* scale = window.findChild<QWidget*>("graThrowScale");
+        const QFontMetrics metrics(scale->font());
+        EXPECT_LE(18 + metrics.horizontalAdvance(QCoreApplication::translate("frmCoach", "none")), scale->width());
+        EXPECT_LE(metrics.horizontalAdvance(FormatScore(map->high())), scale->width());
+    }
+    if (const auto* review = window.findChild<QListWidget*>("lstReview"); review->isVisible()) {
+        EXPECT_EQ(review->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(review->font());
+        const int margin = 2 * (review->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, review) + 1);
+        for (int i = 0; i < review->count(); ++i) {
+            const QRect box = review->visualItemRect(review->item(i));
+            const QString text = review->item(i)->text();
+            QTextLayout lines(text, review->font());
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WordWrap);
+            lines.setTextOption(wrap);
+            int count = 0;
+            QString last;
+            lines.beginLayout();
+            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine(), ++count) {
+                line.setLineWidth(box.width() - margin);
+                last = text.mid(line.textStart(), line.textLength());
+            }
+            lines.endLayout();
+            // A number is never left alone on the last line, away from its word.
+            EXPECT_FALSE(count > 1 && QRegularExpression(QStringLiteral("^\\d+\\W*$")).match(last.trimmed()).hasMatch())
+                << '"' << text.toStdString() << '"';
+            EXPECT_LE(count * metrics.height(), box.height()) << '"' << text.toStdString() << '"';
+            EXPECT_LE(box.right(), review->viewport()->width());
+        }
+    }
+}
+
+// The Coach window in the language, at the width it opens at and at its narrowest:
+// at a choice from every spot, with the warning above; before a roll; at the review.
+// The numbers are the widest a game reaches, written as the rules' messages write them.
+TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
+    const Board& board = Board::Get();
+    std::vector<CoachView> views;
+    for (SpotId from = 0; from < SpotId(kSpots); ++from) {
+        CoachView view;
+        view.stage = CoachView::Stage::Choice;
+        view.position = from;
+        for (const Move& move : board.LinkedSpots(from)) {
+            const bool first = view.choices.empty();
+            view.choices.push_back({move.to, first ? 12340.0 : 11230.0, first ? 0.0 : 1110.0, view.choices.size() == 1});
+        }
+        if (!view.choices.empty()) views.push_back(view);
+    }
+    {
+        CoachView start;
+        start.stage = CoachView::Stage::Choice;
+        for (int circle = 0; circle < 6; ++circle)
+            start.choices.push_back({board.FindSpot(QStringLiteral("Top%1").arg(circle + 1).toStdString()), 12340.0 - circle * 10,
+                                     double(circle * 1110), circle == 1});
+        views.push_back(start);
+    }
+    CoachView roll;
+    roll.stage = CoachView::Stage::BeforeRoll;
+    roll.expected = 12340;
+    for (std::size_t i = 0; i < roll.throws.size(); ++i) roll.throws[i] = {i % 7 == 0, 10000.0 + double(i) * 70};
+    roll.noMoveChance = 6 / 36.0;
+    views.push_back(roll);
+    CoachView review;
+    review.stage = CoachView::Stage::Review;
+    review.review = {12340, 11700, -2340, 12340, {}};
+    for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
+        review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3});
+    views.push_back(review);
+    for (CoachView& view : views)
+        for (int i = 0; i < 40; ++i) view.course.push_back({12340.0 - i * 100, 300 * i});
+
+    CoachWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString warning = CoachSession::CostlyMoveSaid(board.FindSpot("400TR3"), 12340, board.FindSpot("500ML1"));
+    for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
+        window.resize(size);
+        for (const CoachView& view : views) {
+            window.ShowView(view);
+            window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(testing::Message() << window.width() << " px wide, " << window.Headline().toStdString());
+            ExpectCoachFits(window);
+            if (::testing::Test::HasFailure()) return;  // one view's faults are enough to read
+        }
     }
 }
 
