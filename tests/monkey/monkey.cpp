@@ -720,8 +720,9 @@ private:
             const auto* list = window.findChild<QTreeWidget*>("lstChoices");
             if (!list || list->topLevelItemCount() != int(view.choices.size()))
                 return Fail("the Coach window's list is not its choices");
+            // Each row keeps its spot's name as said (the text may fit it with the way beneath).
             for (int i = 0; i < list->topLevelItemCount(); ++i)
-                if (list->topLevelItem(i)->text(0) != SpotName(view.choices[std::size_t(i)].spot))
+                if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() != SpotName(view.choices[std::size_t(i)].spot))
                     return Fail("the Coach window's list names other spots than its choices, or in another order");
             break;
         }
@@ -734,14 +735,16 @@ private:
             const auto* list = window.findChild<QListWidget*>("lstReview");
             if (!list || list->count() != int(view.review.decisions.size()))
                 return Fail("the Coach window's review list is not the review's decisions");
-            // The decision chosen in the list, largest cost first, shows its position.
+            // The decision chosen in the list, largest cost first, shows its position:
             const std::vector<ReviewedChoice>& decisions = view.review.decisions;
             std::vector<std::size_t> order(decisions.size());
             for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
             std::stable_sort(order.begin(), order.end(),
                              [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+            // The list's current row, or the costliest while the list has none (it gets one
+            // only once it has had the keys).
             ReviewBoard expected;
-            if (const int row = list->currentRow(); row >= 0 && row < int(order.size())) {
+            if (const int row = list->currentRow() >= 0 ? list->currentRow() : 0; row < int(order.size())) {
                 const ReviewedChoice& d = decisions[order[std::size_t(row)]];
                 expected.Show(&d.before, d.made, d.best);
             }
