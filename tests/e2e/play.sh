@@ -346,6 +346,35 @@ expect_pixel $((x + 5)) $((y + 330)) 255,255,128 "Scoring's background"
 shot scoring
 check_decorations "$score" "Scoring" control-box sizable
 
+# C opens the Coach window beside the main window, inside the screen, without taking
+# the keys from the game; Escape there gives them back; C again closes it.
+focus "$main"
+xdotool key c
+coach=$(await_window "Coach") || fail "C did not open the Coach window"
+poll 5 framed "$coach" || fail "openbox put no frame around the Coach window"
+shot coach
+check_decorations "$coach" "the Coach window" control-box sizable
+has_focus "$main" || fail "the Coach window took the keys from the game as it opened"
+frame_box() {  # LEFT TOP RIGHT BOTTOM of a window's frame, edges included
+  local left right top bottom w h cx cy
+  IFS=, read -r left right top bottom <<<"$(frame_extents "$1")"
+  read -r w h cx cy < <(geometry "$1")
+  echo "$((cx - left)) $((cy - top)) $((cx + w + right - 1)) $((cy + h + bottom - 1))"
+}
+read -r cl ct cr cb < <(frame_box "$coach")
+read -r ml mt mr mb < <(frame_box "$main")
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+echo "Coach window frame $cl,$ct to $cr,$cb; the main window's $ml,$mt to $mr,$mb; screen $screen_w x $screen_h"
+[ "$cl" -ge 0 ] && [ "$ct" -ge 0 ] && [ "$cr" -lt "$screen_w" ] && [ "$cb" -lt "$screen_h" ] ||
+  fail "the Coach window is not inside the screen"
+[ "$cl" -gt "$mr" ] || [ "$cr" -lt "$ml" ] || fail "the Coach window lies over the main window"
+focus "$coach"
+xdotool key Escape
+poll 5 has_focus "$main" || fail "Escape in the Coach window did not give the keys back to the game"
+[ -n "$(windows_named "Coach")" ] || fail "Escape closed the Coach window"
+xdotool key c
+poll 10 gone "Coach" || fail "C again did not close the Coach window"
+
 focus "$main"
 open_menu g
 shot game-menu
@@ -400,5 +429,5 @@ game_pid=
 
 if [ "${MARVOLT_E2E_KEEP:-}" = 1 ]; then keep_artifacts; fi
 echo "end to end under openbox: the main window, About holding up Roll, How to Play by F1," \
-     "Scoring from the Help menu, Game, Exit to the closing window and its Exit with status 0;" \
-     "the five windows' decorations; close requests; SIGTERM ends it with status 0"
+     "Scoring from the Help menu, the Coach window by C beside it and Escape back, Game, Exit to the closing window and its Exit with status 0;" \
+     "the six windows' decorations; close requests; SIGTERM ends it with status 0"

@@ -60,6 +60,8 @@
 #include "ui/help_window.h"
 #include "ui/hint_marks.h"
 #include "ui/layout.h"
+#include "ui/review_board.h"
+#include "ui/spoken.h"
 
 namespace marvolt::test {
 namespace {
@@ -718,6 +720,10 @@ private:
             const auto* list = window.findChild<QTreeWidget*>("lstChoices");
             if (!list || list->topLevelItemCount() != int(view.choices.size()))
                 return Fail("the Coach window's list is not its choices");
+            // Each row keeps its spot's name as said (the text may fit it with the way beneath).
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() != SpotName(view.choices[std::size_t(i)].spot))
+                    return Fail("the Coach window's list names other spots than its choices, or in another order");
             break;
         }
         case CoachView::Stage::BeforeRoll:
@@ -729,6 +735,22 @@ private:
             const auto* list = window.findChild<QListWidget*>("lstReview");
             if (!list || list->count() != int(view.review.decisions.size()))
                 return Fail("the Coach window's review list is not the review's decisions");
+            // The decision chosen in the list, largest cost first, shows its position:
+            const std::vector<ReviewedChoice>& decisions = view.review.decisions;
+            std::vector<std::size_t> order(decisions.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+            // The list's current row, or the costliest while the list has none (it gets one
+            // only once it has had the keys).
+            ReviewBoard expected;
+            if (const int row = list->currentRow() >= 0 ? list->currentRow() : 0; row < int(order.size())) {
+                const ReviewedChoice& d = decisions[order[std::size_t(row)]];
+                expected.Show(&d.before, d.made, d.best);
+            }
+            const auto* board = window.findChild<ReviewBoard*>();
+            if (!board || board->picture() != expected.picture())
+                return Fail("the review's small board shows another position than the decision chosen");
             if (shown) ++counts_.reviews;
             break;
         }
@@ -941,14 +963,40 @@ private:
             madeAgain_ = spot;
     }
 
+    // A context menu that runs its own loop (a scroll bar's) would wait for the player
+    // for ever: while a right click or the menu key is delivered, a menu it opens is
+    // dismissed, as the player would with Esc.
+    class Dismissal {
+    public:
+        Dismissal(Monkey& monkey, bool armed) : monkey_(monkey), before_(QApplication::activePopupWidget()) {
+            if (!armed) return;
+            timer_.setInterval(20);
+            QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+                QWidget* popup = QApplication::activePopupWidget();
+                if (!popup || popup == before_) return;
+                monkey_.Note("the menu it opened, dismissed");
+                popup->close();
+            });
+            timer_.start();
+        }
+
+    private:
+        Monkey& monkey_;
+        QPointer<QWidget> before_;
+        QTimer timer_;
+    };
+
     void ClickAt(const Place& p, Qt::MouseButton button, bool twice) {
         if (!p.window || !p.window->windowHandle()) return;
+        const Dismissal dismissal(*this, button == Qt::RightButton);
         if (twice) QTest::mouseDClick(p.window->windowHandle(), button, {}, p.at);
         else QTest::mouseClick(p.window->windowHandle(), button, {}, p.at);
     }
 
     void Type(QWidget* window, const KeyPress& k) {
-        if (window && window->windowHandle()) QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
+        if (!window || !window->windowHandle()) return;
+        const Dismissal dismissal(*this, k.key == Qt::Key_Menu);
+        QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
     }
 
     QWidget* KeyWindow() {

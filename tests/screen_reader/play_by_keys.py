@@ -348,8 +348,15 @@ class Player:
             self.until_orca_says("notification " + said, "Orca did not say %r (%s)" % (said, what))
 
     def expect_focus(self, role, name, what):
-        self.ears.until(lambda: self.ears.focused == (role, name), 5,
-                        "%s: the focus is on %r, not %s %r" % (what, self.ears.focused, role, name))
+        # Until the screen reader has heard its first focus event (on a loaded machine the
+        # bus may still be taking the listeners when the window first takes the focus),
+        # the object's own focused state stands for it.
+        def there():
+            if self.ears.focused is None:
+                return any(c.getRoleName() == role and c.name == name and c.getState().contains(pyatspi.STATE_FOCUSED)
+                           for c in walk(self.frame, 4))
+            return self.ears.focused == (role, name)
+        self.ears.until(there, 5, "%s: the focus is on %r, not %s %r" % (what, self.ears.focused, role, name))
 
     # ---- Checks of what is heard ----
 
