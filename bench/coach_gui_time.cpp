@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
             application.coachWindow = session.window();
         }
         QElapsedTimer timer, paced;
+        // Wakes the waits below, which block (a wait that spun would take the core
+        // from the coach's searches and so measure something no player sees).
+        QTimer tick;
+        tick.start(5);
         while (!window.game().IsOver()) {
             // Let the coach finish this position (or the player's pace run out), timing
             // each arrival on this thread.
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
                         coachLongest.push_back(application.longestNs / 1e6);
                     }
                 }
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             }
             if (!off) {
                 timer.start();
@@ -141,11 +146,11 @@ int main(int argc, char** argv) {
         // "Game over": the time from the last click until the Coach window shows the review.
         if (!off) {
             while (session.window()->view().stage != marvolt::CoachView::Stage::Review)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QApplication::processEvents();  // its painting
             toReview.push_back(timer.nsecsElapsed() / 1e6);
         }
-        while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        while (!session.Idle()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!off) {
             timer.start();
             session.window()->ShowView(session.View());

@@ -12,6 +12,7 @@
 #include "ui/dice_window.h"
 #include "ui/hint_marks.h"
 #include "ui/spoken.h"
+#include "ui/worker_priority.h"
 
 namespace marvolt {
 
@@ -168,6 +169,7 @@ void CoachSession::StartNext() {
     busy_->store(true);
     worker_ = std::jthread([this, index = *next, compact = positions_[*next].compact, generation,
                             analyser = analyser_, cancel = cancel_, busy = busy_] {
+        LowerThisThreadsPriority();
         std::optional<hint::Hint> search = analyser(compact, *cancel);
         if (cancel->load()) search.reset();
         // Queued to the window's thread; dropped there when the game moved on to

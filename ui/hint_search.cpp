@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "ui/worker_priority.h"
+
 namespace marvolt {
 
 HintSearch::HintSearch(QObject* parent) : QObject(parent) {}
@@ -24,6 +26,7 @@ void HintSearch::Start(const hint::CompactGame& position, const hint::Budget& bu
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     busy_->store(true);
     worker_ = std::jthread([this, position, budget, generation, cancel = cancel_, busy = busy_] {
+        LowerThisThreadsPriority();
         std::optional<hint::Hint> hint = hint::Search(position, budget, cancel.get());
         // Queued to the window's thread; dropped there when the player acted meanwhile,
         // and by Qt when this object is gone.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "hint/random.h"
+#include "hint/search.h"
 #include "hint/value_table.h"
 
 namespace marvolt::hint {
@@ -96,6 +97,26 @@ TEST(ValueTable, NothingIsToComeOnceTheGameIsOver) {
     CompactGame over;
     over.phase = Phase::Over;
     EXPECT_EQ(FutureGain(over, LearnedWeights()), 0);
+}
+
+// The checked-in calibration lifts the greedy rollouts' means to what the coach scores.
+// Each line must rise with the rollouts and never value them below what they made,
+// and the start of a game must be worth about what the coach makes over many seeded
+// games (7,726 on average over 10,000): a line fitted to the wrong games, or written
+// with its two numbers swapped, fails here.
+TEST(ValueMap, TheCalibrationMapsTheRolloutsToTheCoachsScores) {
+    constexpr double kLines[][2] = {
+#include "hint/value_map.inc"
+    };
+    for (const auto& [a, b] : kLines) {
+        EXPECT_GT(b, 0.5);
+        EXPECT_LT(b, 1.5);
+        // The coach plays better than the greedy player of the rollouts, never worse.
+        for (const double mean : {6000.0, 7500.0, 9000.0})
+            EXPECT_GT(a + b * mean, mean - 250) << a << " + " << b << " x at " << mean;
+    }
+    const Hint start = *Search(CompactGame{}, Budget{std::chrono::nanoseconds(0), 4000, 1});
+    EXPECT_NEAR(start.expected, 7726, 400);
 }
 
 } // namespace
