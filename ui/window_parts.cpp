@@ -63,10 +63,16 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setGeometry(box);
-    // Buttons keep the ordinary grey look rather than the window's colour.
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    button->setPalette(palette);
+    // Buttons keep the ordinary grey look rather than the window's colour. Only where
+    // the window has a colour of its own: the style keeps each button face it draws
+    // under the button's palette, and a palette of the button's own is new with every
+    // window, so every new game would leave its faces behind in that store.
+    const QColor ordinary = QApplication::palette().color(QPalette::Window);
+    if (button->palette().color(QPalette::Window) != ordinary) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Window, ordinary);
+        button->setPalette(palette);
+    }
     return button;
 }
 

@@ -297,6 +297,23 @@ TEST_P(LifecycleRouteTest, HelpWindowsStayOpen) {
     ExpectLoadState(Main());
 }
 
+// The style keeps the face of every button it draws, under the button's palette. The
+// next game's buttons must come with the very palette of the last game's, or each game
+// would leave its buttons' faces behind for the rest of the program's run.
+TEST_P(LifecycleRouteTest, NextMainWindowsButtonsHaveTheLastOnesPalette) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    QPointer<DiceWindow> old = Main();
+    const std::array<const char*, 3> buttons = {"cmdRoll", "cmdYes", "cmdNo"};
+    std::array<qint64, 3> before{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) before[i] = Control(old, buttons[i])->palette().cacheKey();
+    ASSERT_NO_FATAL_FAILURE(TakeRoute(old));
+
+    DiceWindow* now = Main();
+    ASSERT_NE(now, nullptr);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(Control(now, buttons[i])->palette().cacheKey(), before[i]) << buttons[i];
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, LifecycleRouteTest, ::testing::ValuesIn(Routes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
