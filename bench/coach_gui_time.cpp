@@ -20,28 +20,12 @@
 #include <random>
 #include <vector>
 
+#include "tests/game/forced_seams.h"
 #include "ui/coach_session.h"
 #include "ui/dice_window.h"
 #include "ui/fonts.h"
 
 namespace {
-
-// Dice chosen by the bench, an instant clock, no bell.
-class BenchDice : public marvolt::Seams {
-public:
-    void Next(int d1, int d2) { faces_[0] = d1, faces_[1] = d2, frame_ = 0; }
-    float NextRandom() override { return (float(faces_[frame_++ < 8 ? 0 : 1]) - 0.5f) / 6.0f; }
-    void ReseedFromClock() override {}
-    double SecondsSinceMidnight() override { return now_; }
-    void Sleep(double seconds) override { now_ += seconds; }
-    void Beep() override {}
-    void Changed() override {}
-
-private:
-    int faces_[2] = {1, 1};
-    int frame_ = 0;
-    double now_ = 0;
-};
 
 // Times the events of the coach (the session and its window) as they are handled, the
 // outermost only, so painting a child inside its window's paint counts once.
@@ -95,7 +79,7 @@ int main(int argc, char** argv) {
     std::vector<double> inputs, arrivals, views, reviews, toReview, coachShare, coachLongest;
     std::mt19937 random(7);
     for (int g = 0; g < games; ++g) {
-        BenchDice dice;
+        marvolt::test::ForcedSeams dice;  // dice chosen by the bench, an instant clock
         marvolt::DiceWindow window(&dice);
         window.show();
         marvolt::CoachSession session(marvolt::CoachSession::ShippedAnalyser());
@@ -135,7 +119,7 @@ int main(int argc, char** argv) {
             }
             timer.start();
             if (window.game().state().cmdRollEnabled) {
-                dice.Next(int(random() % 6) + 1, int(random() % 6) + 1);
+                dice.Force(int(random() % 6) + 1, int(random() % 6) + 1);
                 window.Roll();
             } else {
                 const marvolt::SpotList choices = window.game().Choices();
