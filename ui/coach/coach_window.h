@@ -10,7 +10,7 @@
 // It shows a CoachView and nothing else; who fills the view decides when.
 #include <QWidget>
 
-#include "ui/coach_view.h"
+#include "ui/coach/coach_view.h"
 
 class QLabel;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "ui/board_accessible.h"
+#include "ui/access/board_accessible.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -11,10 +11,10 @@
 
 #include "game/board.h"
 #include "game/game.h"
-#include "ui/board_canvas.h"
-#include "ui/coach_window.h"
-#include "ui/layout.h"
-#include "ui/spoken.h"
+#include "ui/board/board_canvas.h"
+#include "ui/coach/coach_window.h"
+#include "ui/board/layout.h"
+#include "ui/access/spoken.h"
 
 namespace marvolt {
 

@@ -1,4 +1,4 @@
-#include "ui/course_graph.h"
+#include "ui/coach/course_graph.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/hint_marks.h"
+#include "ui/coach/hint_marks.h"
 
 namespace marvolt {
 

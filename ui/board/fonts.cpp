@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "ui/board/fonts.h"
 
 #include <QApplication>
 #include <QString>

@@ -22,8 +22,8 @@
 
 #include "hint/compact_game.h"
 #include "hint/search.h"
-#include "ui/coach_view.h"
-#include "ui/coach_window.h"
+#include "ui/coach/coach_view.h"
+#include "ui/coach/coach_window.h"
 
 namespace marvolt {
 

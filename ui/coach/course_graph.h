@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/coach_view.h"
+#include "ui/coach/coach_view.h"
 
 namespace marvolt {
 

@@ -1,4 +1,4 @@
-#include "ui/throw_map.h"
+#include "ui/coach/throw_map.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/hint_marks.h"
+#include "ui/coach/hint_marks.h"
 
 namespace marvolt {
 

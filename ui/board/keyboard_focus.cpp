@@ -1,4 +1,4 @@
-#include "ui/keyboard_focus.h"
+#include "ui/board/keyboard_focus.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/direction_keys.h"
+#include "ui/board/direction_keys.h"
 
 #include <QKeyEvent>
 

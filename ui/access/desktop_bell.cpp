@@ -1,4 +1,4 @@
-#include "ui/desktop_bell.h"
+#include "ui/access/desktop_bell.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/layout.h"
+#include "ui/board/layout.h"
 
 #include <algorithm>
 #include <cstdint>

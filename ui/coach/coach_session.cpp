@@ -1,4 +1,4 @@
-#include "ui/coach_session.h"
+#include "ui/coach/coach_session.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -7,12 +7,12 @@
 
 #include "hint/coach.h"
 #include "hint/search.h"
-#include "ui/board_accessible.h"
-#include "ui/coach_window.h"
+#include "ui/access/board_accessible.h"
+#include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
-#include "ui/hint_marks.h"
-#include "ui/spoken.h"
-#include "ui/worker_priority.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/access/spoken.h"
+#include "ui/coach/worker_priority.h"
 
 namespace marvolt {
 

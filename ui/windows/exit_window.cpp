@@ -1,13 +1,13 @@
-#include "ui/exit_window.h"
+#include "ui/windows/exit_window.h"
 
 #include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <array>
 
-#include "ui/board_accessible.h"
-#include "ui/keyboard_focus.h"
-#include "ui/window_parts.h"
+#include "ui/access/board_accessible.h"
+#include "ui/board/keyboard_focus.h"
+#include "ui/board/window_parts.h"
 
 namespace marvolt {
 namespace {

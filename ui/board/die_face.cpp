@@ -1,4 +1,4 @@
-#include "ui/die_face.h"
+#include "ui/board/die_face.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,13 +1,13 @@
-#include "ui/board_canvas.h"
+#include "ui/board/board_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include "ui/fonts.h"
-#include "ui/hint_marks.h"
-#include "ui/layout.h"
-#include "ui/spot_marks.h"
+#include "ui/board/fonts.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/board/layout.h"
+#include "ui/board/spot_marks.h"
 
 namespace marvolt {
 
@@ -82,7 +82,7 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kWindowGrey);
     PaintCompass(painter);
     PaintBoard(painter);
-    // The window's keyboard focus flag, as for its buttons (ui/keyboard_focus.h).
+    // The window's keyboard focus flag, as for its buttons (ui/board/keyboard_focus.h).
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && focusSpot_ != kNoSpot) {
         // A dotted square around the spot's box, clear of its circle.
         painter.setRenderHint(QPainter::Antialiasing, false);

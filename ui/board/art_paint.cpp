@@ -1,4 +1,4 @@
-#include "ui/art_paint.h"
+#include "ui/board/art_paint.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/coach_window.h"
+#include "ui/coach/coach_window.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -16,12 +16,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "ui/course_graph.h"
-#include "ui/direction_keys.h"
-#include "ui/hint_marks.h"
-#include "ui/review_board.h"
-#include "ui/spoken.h"
-#include "ui/throw_map.h"
+#include "ui/coach/course_graph.h"
+#include "ui/board/direction_keys.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/coach/review_board.h"
+#include "ui/access/spoken.h"
+#include "ui/coach/throw_map.h"
 
 namespace marvolt {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "ui/coach_view.h"
+#include "ui/coach/coach_view.h"
 
 namespace marvolt {
 

@@ -1,4 +1,4 @@
-#include "ui/spot_marks.h"
+#include "ui/board/spot_marks.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/hint_marks.h"
-#include "ui/layout.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/board/layout.h"
 
 namespace marvolt {
 

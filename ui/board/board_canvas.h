@@ -29,7 +29,7 @@ public:
 
     // The spot that holds the focus while the board has it (kNoSpot: none). Its mark
     // is drawn only while the board has the focus and the player uses the keyboard
-    // (ui/keyboard_focus.h), so the board looks as designed for a player with the mouse.
+    // (ui/board/keyboard_focus.h), so the board looks as designed for a player with the mouse.
     SpotId focusSpot() const { return focusSpot_; }
     void SetFocusSpot(SpotId spot);
     // The hint shown over the board, or none.

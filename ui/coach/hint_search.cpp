@@ -1,8 +1,8 @@
-#include "ui/hint_search.h"
+#include "ui/coach/hint_search.h"
 
 #include <QMetaObject>
 
-#include "ui/worker_priority.h"
+#include "ui/coach/worker_priority.h"
 
 namespace marvolt {
 

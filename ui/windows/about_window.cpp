@@ -1,10 +1,10 @@
-#include "ui/about_window.h"
+#include "ui/windows/about_window.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 #include <array>
 
-#include "ui/window_parts.h"
+#include "ui/board/window_parts.h"
 
 namespace marvolt {
 namespace {

@@ -1,12 +1,12 @@
-#include "ui/review_board.h"
+#include "ui/coach/review_board.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 
 #include "game/game.h"
-#include "ui/board_canvas.h"
-#include "ui/layout.h"
-#include "ui/spoken.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/layout.h"
+#include "ui/access/spoken.h"
 
 namespace marvolt {
 

@@ -1,12 +1,12 @@
-#include "ui/help_window.h"
+#include "ui/windows/help_window.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <array>
 
-#include "ui/art_paint.h"
-#include "ui/board_accessible.h"
-#include "ui/window_parts.h"
+#include "ui/board/art_paint.h"
+#include "ui/access/board_accessible.h"
+#include "ui/board/window_parts.h"
 
 namespace marvolt {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/worker_priority.h"
+#include "ui/coach/worker_priority.h"
 
 #if defined(__linux__)
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/window_parts.h"
+#include "ui/board/window_parts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QString>
 
-#include "ui/art_paint.h"
-#include "ui/fonts.h"
-#include "ui/layout.h"
+#include "ui/board/art_paint.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
 
 namespace marvolt {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hint_marks.h"
+#include "ui/coach/hint_marks.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -9,10 +9,10 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/direction_keys.h"
-#include "ui/fonts.h"
-#include "ui/layout.h"
-#include "ui/spoken.h"
+#include "ui/board/direction_keys.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
+#include "ui/access/spoken.h"
 
 namespace marvolt {
 

@@ -1,10 +1,10 @@
-#include "ui/spoken.h"
+#include "ui/access/spoken.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "ui/direction_keys.h"
-#include "ui/messages.h"
+#include "ui/board/direction_keys.h"
+#include "ui/access/messages.h"
 
 namespace marvolt {
 

@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "ui/access/messages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
