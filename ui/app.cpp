@@ -105,7 +105,7 @@ void App::UpdateCoach() {
     // The warning needs the coach's values: the session runs while either is on, its
     // window while the coach is.
     if ((coachOn_ || warnOn_) && !coach_) {
-        coach_ = std::make_unique<CoachSession>(analyser_);
+        coach_ = std::make_unique<CoachSession>(analyser_, &reviews_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });

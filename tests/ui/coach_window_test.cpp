@@ -206,21 +206,25 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     view.review.final = 6100;
     view.review.luck = -900;
     view.review.cost = 640;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}}};
     window_->ShowView(view);
     EXPECT_EQ(Headline(),
               "Game over. Expected at the start 7650, final score 6100; the dice took 900; the choices cost 640.");
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    // Read as written; shown with the cost kept beside its number.
+    // Read as written; shown with no name broken inside itself.
     const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
-    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
-    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
-    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
+    EXPECT_EQ(read(0), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) to Dot 0, "
+                       "a mistake costing 600.") << read(0).toStdString();
+    const QString shown = list->item(0)->text();
+    EXPECT_EQ(QString(shown).replace(QChar(0xA0), ' '), read(0));
+    for (const char* name : {"100 section top left,", "spot 3", "Page Down", "Dot 0"})
+        EXPECT_FALSE(shown.contains(name)) << name << " may break inside: " << shown.toStdString();
+    EXPECT_EQ(read(1), "Roll 1: start circle 3, as good as the best choice.");
+    EXPECT_EQ(read(2), "Roll 3: south-east (Page Down) to Dot 0, the best choice.");
     EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
@@ -357,7 +361,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}}};
     struct Case {
         const CoachView* view;
         const char* page;

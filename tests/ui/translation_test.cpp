@@ -453,7 +453,7 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     review.stage = CoachView::Stage::Review;
     review.review = {12340, 11700, -2340, 12340, {}};
     for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-        review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3});
+        review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}});
     views.push_back(review);
     for (CoachView& view : views)
         for (int i = 0; i < 40; ++i) view.course.push_back({12340.0 - i * 100, 300 * i});

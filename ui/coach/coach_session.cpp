@@ -50,7 +50,8 @@ CoachSession::Analyser CoachSession::ShippedAnalyser() {
     };
 }
 
-CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {}
+CoachSession::CoachSession(Analyser analyser, GameReviews* reviews, QObject* parent)
+    : QObject(parent), analyser_(std::move(analyser)), reviews_(reviews ? reviews : &ownReviews_) {}
 
 CoachSession::~CoachSession() {
     closing_ = true;
@@ -77,6 +78,10 @@ void CoachSession::ShowWindow() {
         connect(window_, &QObject::destroyed, this, [this] {
             if (!closing_) Q_EMIT windowClosed();
         });
+        // What changes there that the game's screen reader should hear, it hears as the game's.
+        connect(window_, &CoachWindow::said, this, [this](const QString& text) {
+            if (main_) Announce(main_, text);
+        });
         // Escape there gives the keys back to the game, where its focus was.
         connect(window_, &CoachWindow::leave, this, [this] {
             if (!main_) return;
@@ -99,6 +104,7 @@ void CoachSession::Follow(DiceWindow* main) {
     running_.reset();
     positions_.clear();
     lastSaid_.clear();
+    reviews_->NewGame();
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
@@ -138,7 +144,10 @@ void CoachSession::Observe() {
     if (!main_ || main_->rolling()) return;
     const CompactGame compact = CompactGame::From(main_->game().state());
     if (positions_.empty() || !(positions_.back().compact == compact)) {
-        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
+        int rolls = 0;
+        for (const GameRecord::Event& e : main_->record().events)
+            rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
+        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt, rolls});
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
@@ -228,8 +237,10 @@ CoachReview CoachSession::Review() const {
     for (const hint::ReviewedDecision& d : engine.decisions) {
         for (; event < std::size_t(d.event); ++event)
             rolls += record.events[event].input.kind == Input::Kind::Roll && record.events[event].outcome.Acted();
-        review.decisions.push_back({positions_[playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, rolls});
+        const Position& in = positions_[playedIn[std::size_t(d.event)]];
+        review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, rolls, in.analysis->choices});
     }
+    review.over = engine.over;
     return review;
 }
 
@@ -249,7 +260,8 @@ CoachView CoachSession::View() const {
     }
     for (const Position& p : positions_)
         if (p.analysis && p.analysis->stage == CoachView::Stage::BeforeRoll)
-            view.course.push_back({p.analysis->expected, p.compact.score});
+            view.course.push_back({p.analysis->expected, p.compact.score, p.rolls + 1});
+    view.games = reviews_->games();
     return view;
 }
 
@@ -260,6 +272,9 @@ std::vector<CompactGame> CoachSession::positions() const {
 }
 
 void CoachSession::Refresh() {
+    // The review so far is kept as the game goes on: a game left at any point keeps it.
+    if (std::any_of(positions_.begin(), positions_.end(), [](const Position& p) { return p.search.has_value(); }))
+        reviews_->Update(Review());
     if (window_) window_->ShowView(View());
 }
 

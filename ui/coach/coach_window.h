@@ -13,14 +13,14 @@
 #include "ui/coach/coach_view.h"
 
 class QLabel;
-class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
 namespace marvolt {
 
 class CourseGraph;
-class ReviewBoard;
+class ReviewPanel;
 class ThrowLegend;
 class ThrowMap;
 
@@ -57,6 +57,9 @@ Q_SIGNALS:
     // Escape: the player is done looking and goes back to the game. The window stays
     // open, as a tool window does; the coach goes off only by its item or the close box.
     void leave();
+    // Something the player sees change here that a screen reader should say: what a
+    // second try opens with, and its verdict.
+    void said(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,8 +70,9 @@ private:
     void FitChoices();
     bool choicesNarrow() const;
     void ShowThrows();
-    void ShowReview();
-    void ShowDecision(int row);
+    // The reviews of the run's games, while the game in play goes on behind them.
+    void LookAtReviews();
+    void BackToTheGame();
 
     CoachView view_;
     QLabel* headline_ = nullptr;
@@ -78,11 +82,12 @@ private:
     ThrowMap* throws_ = nullptr;
     ThrowLegend* legend_ = nullptr;
     QLabel* noMove_ = nullptr;
-    QListWidget* decisions_ = nullptr;
-    ReviewBoard* board_ = nullptr;
+    ReviewPanel* reviews_ = nullptr;
+    QPushButton* reviewsButton_ = nullptr;
+    bool looking_ = false;  // the player looks at the reviews, not at the game in play
     CourseGraph* graph_ = nullptr;
-    std::vector<std::size_t> decisionOrder_;
-    QSize wide_;  // the list's rows, as indices of review.decisions
+    std::vector<QWidget*> course_;  // the graph and its legend
+    QSize wide_;
 };
 
 } // namespace marvolt
