@@ -197,7 +197,8 @@ bool CutOff(ReasonKind kind, const CompactGame& game, const Spots& made, const S
 
 const char* NameOf(ReasonKind kind) {
     constexpr const char* kNames[] = {"None",        "EndsBall",    "LowerBottom",  "NoBottom", "BonusLost",
-                                      "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "Chances"};
+                                      "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "FewerPoints",
+                                      "FurtherDown", "FewerWays",   "Chances"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -289,6 +290,33 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best) {
                 r.spot = circle;
                 return r;
             }
+        }
+    }
+
+    // What the two choices do at once.
+    const int pointsNow = a.game.score - position.score, bestNow = b.game.score - position.score;
+    if (bestNow > pointsNow) {
+        r.kind = ReasonKind::FewerPoints;
+        r.otherSpot = best;
+        r.points = pointsNow;
+        r.otherPoints = bestNow;
+        return r;
+    }
+    if (!a.ended && !b.ended) {
+        const Spot& bestSpot = board.spot(best);
+        if (madeSpot.row > bestSpot.row) {
+            r.kind = ReasonKind::FurtherDown;
+            r.spot = made;
+            r.otherSpot = best;
+            return r;
+        }
+        const int ways = std::popcount(a.game.ways), bestWays = std::popcount(b.game.ways);
+        // One way fewer of many is no fact worth telling.
+        if (ways < bestWays && (ways <= 2 || bestWays - ways >= 2)) {
+            r.kind = ReasonKind::FewerWays;
+            r.points = ways;
+            r.otherPoints = bestWays;
+            return r;
         }
     }
     r.kind = ReasonKind::Chances;

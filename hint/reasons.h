@@ -52,10 +52,20 @@ enum class ReasonKind : std::uint8_t {
     // The yellow ball's choice leaves the blue ball's start circle `spot` without a
     // free spot below it (a blue start there would end at once), which the best keeps.
     StartGivenUp,
+    // The best earns more at once: `otherPoints` (its spot, a section's bonus, and when it
+    // ends the ball the ball's bonus) against this choice's `points`. `otherSpot`: the best.
+    FewerPoints,
+    // Both play on, and this choice takes the ball further down the board than the best:
+    // `spot` (the choice) lies on a lower row than `otherSpot` (the best).
+    FurtherDown,
+    // Both play on, and this choice leaves the ball fewer free ways on: `points` of them
+    // against the best's `otherPoints`, where that is two at most or two fewer.
+    FewerWays,
     // None of these facts tells the choice from the best: the difference comes from the
     // chances further on.
     Chances,
 };
+constexpr int kReasonKinds = static_cast<int>(ReasonKind::Chances) + 1;
 
 // The kind's name in code, for logs and tools (the window words a reason itself).
 const char* NameOf(ReasonKind kind);
