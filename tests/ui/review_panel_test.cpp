@@ -279,5 +279,40 @@ TEST_F(ReviewTest, TheListOfGamesOpensEachReviewAndLeadsBackToTheGame) {
     EXPECT_FALSE(list->isVisible());
 }
 
+// A try at a decision of the game in play stays on its position while the game goes
+// on; back at the review, the list has the decisions made meanwhile, the one tried chosen.
+TEST_F(ReviewTest, BackFromATryTheReviewOfTheGameInPlayHasItsNewDecisions) {
+    CoachView playing;
+    playing.stage = CoachView::Stage::BeforeRoll;
+    CoachReview now = ReviewView().review;
+    now.over = false;
+    now.decisions.resize(2);
+    playing.games = {now};
+    window_->ShowView(playing);
+    Child<QPushButton>("cmdGameReviews")->click();
+    Child<QPushButton>("cmdOpenReview")->click();
+    auto* list = Child<QListWidget>("lstReview");
+    ASSERT_EQ(list->count(), 2);
+    list->setFocus();
+    list->setCurrentRow(1);  // roll 1, the cheaper
+    Child<QPushButton>("cmdTryAgain")->click();
+    ASSERT_TRUE(Panel()->trying());
+    ASSERT_EQ(Panel()->secondTry()->decision().roll, 1);
+
+    playing.games.front().decisions = ReviewView().review.decisions;
+    window_->ShowView(playing);
+    EXPECT_TRUE(Panel()->trying()) << "the game's progress took the try away";
+    EXPECT_EQ(Panel()->secondTry()->decision().roll, 1);
+    // "Next mistake" knows the new blunder already: the costliest.
+    Child<QPushButton>("cmdTryNext")->click();
+    EXPECT_EQ(Panel()->secondTry()->decision().roll, 5);
+
+    Child<QPushButton>("cmdTryBack")->click();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->currentItem()->text().startsWith("Roll\u00A05:")) << list->currentItem()->text().toStdString();
+}
+
 } // namespace
 } // namespace marvolt::test

@@ -184,26 +184,26 @@ void CoachWindow::ShowView(const CoachView& view) {
     reviews_->SetGames(games);
     reviewsButton_->setVisible(!games.empty());
     reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
-    if (looking_) {
-        pages_->setCurrentIndex(kReview);
-    } else switch (view_.stage) {
+    // Every page follows the game, also while the player looks at the reviews instead.
+    Page page = kWaiting;
+    switch (view_.stage) {
         case CoachView::Stage::Waiting:
-            pages_->setCurrentIndex(kWaiting);
             break;
         case CoachView::Stage::Choice:
             ShowChoices();
-            pages_->setCurrentIndex(kChoices);
+            page = kChoices;
             break;
         case CoachView::Stage::BeforeRoll:
             ShowThrows();
-            pages_->setCurrentIndex(kThrows);
+            page = kThrows;
             break;
         case CoachView::Stage::Review:
             // At "Game over" the game's own review, the last of the run's.
-            if (!wasReview) reviews_->ShowGame(games.size() - 1);
-            pages_->setCurrentIndex(kReview);
+            if (!wasReview && !looking_) reviews_->ShowGame(games.size() - 1);
+            page = kReview;
             break;
     }
+    pages_->setCurrentIndex(looking_ ? kReview : page);
     headline_->setText(Unbroken(Headline()));
     headline_->setAccessibleName(Headline());
     // The page's list or map takes the focus, unless the player put it elsewhere.

@@ -127,10 +127,7 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     connect(try_, &SecondTry::said, this, &ReviewPanel::said);
     connect(again, &QPushButton::clicked, this, &ReviewPanel::TryAgain);
     connect(tryNext_, &QPushButton::clicked, this, &ReviewPanel::NextMistake);
-    connect(tryBack_, &QPushButton::clicked, this, [this] {
-        setCurrentWidget(reviewPage_);
-        decisions_->setFocus();
-    });
+    connect(tryBack_, &QPushButton::clicked, this, &ReviewPanel::BackToReview);
 
     // The run's games.
     gamesPage_ = new QWidget;
@@ -190,8 +187,24 @@ void ReviewPanel::SetGames(const std::vector<CoachReview>& games) {
     games_ = games;
     if (!listSame) FillGames();
     if (game_ && *game_ >= games_.size()) game_.reset();
-    // The review shown takes its game's new decisions, unless a try is open on it.
-    if (game_ && !same && !trying()) FillReview();
+    // The review shown takes its game's new decisions; while a try is open on it, once
+    // the player is back from the try.
+    if (game_ && !same) {
+        if (trying()) stale_ = true;
+        else FillReview();
+    }
+}
+
+void ReviewPanel::BackToReview() {
+    const ReviewedChoice tried = try_->decision();
+    setCurrentWidget(reviewPage_);
+    if (!game_) return;
+    if (stale_) FillReview();
+    // The decision tried stays chosen.
+    const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+    if (const auto at = std::find(all.begin(), all.end(), tried); at != all.end())
+        ShowDecision(std::size_t(at - all.begin()));
+    decisions_->setFocus();
 }
 
 void ReviewPanel::FillGames() {
@@ -227,6 +240,7 @@ void ReviewPanel::ShowGame(std::size_t game) {
 }
 
 void ReviewPanel::FillReview() {
+    stale_ = false;
     const CoachReview& r = games_[*game_];
     order_.resize(r.decisions.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -301,10 +315,15 @@ void ReviewPanel::TryAgain() {
 }
 
 std::vector<std::size_t> ReviewPanel::Mistakes() const {
+    // Of the game's decisions now, which a try open on the game in play may have more of
+    // than the list.
     std::vector<std::size_t> mistakes;
     if (!game_) return mistakes;
-    for (const std::size_t i : order_)
-        if (MarkOf(games_[*game_].decisions[i]) >= ReviewMark::Mistake) mistakes.push_back(i);
+    const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (MarkOf(all[i]) >= ReviewMark::Mistake) mistakes.push_back(i);
+    // Costliest first; equal costs in play order, as the list has them.
+    std::stable_sort(mistakes.begin(), mistakes.end(), [&](std::size_t a, std::size_t b) { return all[a].cost > all[b].cost; });
     return mistakes;
 }
 

@@ -40,6 +40,8 @@ public:
     // one tried or shown; false when there is none.
     bool NextMistake();
     void ShowGameList();
+    // From a second try back to its review, the decision tried chosen.
+    void BackToReview();
     // Whether the game in play is being followed (the panel then offers the way back).
     void SetBackOffered(bool offered);
 
@@ -67,6 +69,7 @@ private:
     std::vector<CoachReview> games_;
     std::optional<std::size_t> game_;
     std::vector<std::size_t> order_;  // the list's rows, as indices of the review's decisions
+    bool stale_ = false;  // the game shown has decisions the list has not: a try was open
     QWidget* reviewPage_ = nullptr;
     QLabel* marks_ = nullptr;
     QListWidget* decisions_ = nullptr;

@@ -88,7 +88,9 @@ std::pair<QString, QString> WayTo(SpotId ball, SpotId spot) {
     return {};
 }
 
-QString ReviewLine(const ReviewedChoice& d, bool unbroken) {
+namespace {
+
+QString Sentence(const ReviewedChoice& d, bool unbroken) {
     const ReviewMark mark = MarkOf(d);
     const auto name = [&](const QString& text) { return unbroken ? Whole(text) : text; };
     const QString roll = QString::number(d.roll), cost = FormatScore(d.cost);
@@ -128,6 +130,13 @@ QString ReviewLine(const ReviewedChoice& d, bool unbroken) {
                 .arg(roll, madeWay, madeKey, made, bestWay, bestKey, best, cost);
     }
     return {};
+}
+
+} // namespace
+
+QString ReviewLine(const ReviewedChoice& d, bool unbroken) {
+    // Shown, no number is left alone at the start of a line either.
+    return unbroken ? NumbersKeptWithTheirWord(Sentence(d, true)) : Sentence(d, false);
 }
 
 ReviewedChoice WithChoice(const ReviewedChoice& decision, SpotId spot) {
