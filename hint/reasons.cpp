@@ -334,4 +334,20 @@ Reason ReasonFor(const CompactGame& position, const Hint& search, SpotId made) {
     return none;
 }
 
+Verdict Judge(const CompactGame& position, const Hint& search, SpotId chosen) {
+    Verdict v;
+    v.reason.blue = position.blue;
+    for (const ChoiceValue& c : search.choices)
+        if (c.spot == chosen) {
+            v.listed = true;
+            v.best = chosen == search.best;
+            v.cost = c.cost;
+            v.noise = c.noise;
+            v.withinNoise = c.withinNoise;
+            v.mark = MarkOf(c.cost, c.withinNoise);
+            v.reason = ReasonFor(position, search, chosen);
+        }
+    return v;
+}
+
 } // namespace marvolt::hint
