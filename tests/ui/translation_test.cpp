@@ -385,11 +385,11 @@ void ExpectCoachFits(const CoachWindow& window) {
                        map->rowHeight(i));
             for (int j = 0; j < 6; ++j) cellFits(*map, map->item(j, i)->text(), map->columnWidth(i), map->rowHeight(j));
         }
-        // The scale: its two numbers, and "none" beside its grey box.
+        // The legend: each of its texts beside its boxes.
         const auto* scale = window.findChild<QWidget*>("graThrowScale");
         const QFontMetrics metrics(scale->font());
-        EXPECT_LE(18 + metrics.horizontalAdvance(QCoreApplication::translate("frmCoach", "none")), scale->width());
-        EXPECT_LE(metrics.horizontalAdvance(FormatScore(map->high())), scale->width());
+        for (const QString& text : ThrowLegend::Texts())
+            EXPECT_LE(18 + metrics.horizontalAdvance(text), scale->width()) << text.toStdString();
     }
     if (const auto* review = window.findChild<QListWidget*>("lstReview"); review->isVisible()) {
         EXPECT_EQ(review->horizontalScrollBar()->maximum(), 0);

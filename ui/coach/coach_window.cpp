@@ -131,16 +131,22 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* throwPage = new QWidget;
     auto* throwLayout = new QVBoxLayout(throwPage);
     throwLayout->setContentsMargins(0, 0, 0, 0);
-    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 across, die 2 down:"));
+    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 (the left die) across, die 2 down:"));
+    across->setWordWrap(true);
     throwLayout->addWidget(across);
     auto* mapRow = new QHBoxLayout;
     throws_ = new ThrowMap;
-    legend_ = new ThrowLegend(*throws_);
+    legend_ = new ThrowLegend;
+    legend_->setFixedHeight(throws_->height());
     across->setBuddy(throws_);
     mapRow->addWidget(throws_);
     mapRow->addWidget(legend_);
     mapRow->addStretch();
     throwLayout->addLayout(mapRow);
+    againstNow_ = new QLabel;
+    againstNow_->setObjectName("lblThrowColours");
+    againstNow_->setWordWrap(true);
+    throwLayout->addWidget(againstNow_);
     noMove_ = new QLabel;
     noMove_->setObjectName("lblNoMoveChance");
     throwLayout->addWidget(noMove_);
@@ -316,8 +322,12 @@ bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CoachWindow::ShowThrows() {
-    throws_->SetThrows(view_.throws);
-    legend_->Refresh();
+    throws_->SetThrows(view_.throws, view_.expected);
+    againstNow_->setText(Unbroken(
+        QCoreApplication::translate("frmCoach",
+                                    "Against the %1 expected now: green more, red less, pale yellow as good (within %2). "
+                                    "“none”: no move, roll again.")
+            .arg(FormatScore(view_.expected), FormatScore(ThrowMap::StepLimits()[0]))));
     noMove_->setText(
         QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
 }

@@ -77,6 +77,7 @@ private:
     QTreeWidget* choices_ = nullptr;
     ThrowMap* throws_ = nullptr;
     ThrowLegend* legend_ = nullptr;
+    QLabel* againstNow_ = nullptr;  // what the map's colours say
     QLabel* noMove_ = nullptr;
     QListWidget* decisions_ = nullptr;
     ReviewBoard* board_ = nullptr;
