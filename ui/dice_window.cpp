@@ -361,6 +361,19 @@ void DiceWindow::DropHint() {
     board_->ShowHint(std::nullopt);
 }
 
+void DiceWindow::TakeKey(const QKeySequence& sequence) {
+    if (rolling_ || sequence.isEmpty()) return;
+    // A menu command's shortcut works only where the menus are: its action is triggered.
+    for (QAction* action : findChildren<QAction*>())
+        if (action->shortcut() == sequence && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    const QKeyCombination combination = sequence[0];
+    QKeyEvent key(QEvent::KeyPress, int(combination.key()), combination.keyboardModifiers());
+    if (!HandleKey(key)) LetHeldMoveGo();
+}
+
 bool DiceWindow::HandleKey(QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
@@ -375,8 +388,9 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         // On the board, an offered spot that holds the focus is clicked, as a button is.
+        // The window's focus, also while another window of the program has the keys.
         if (const SpotId spot = board_->focusSpot();
-            board_->hasFocus() && spot != kNoSpot && game_->state().targetEnabled[spot]) {
+            focusWidget() == board_ && spot != kNoSpot && game_->state().targetEnabled[spot]) {
             ClickSpot(spot);
             return true;
         }

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <random>
 
 #include "game/forced_seams.h"
@@ -22,6 +24,8 @@
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 #include "ui/access/spoken.h"
+#include "ui/windows/help_window.h"
+#include "common/state_diff.h"
 
 namespace marvolt::test {
 namespace {
@@ -220,6 +224,115 @@ TEST_F(CoachSessionTest, EscapeInTheCoachWindowGivesTheKeysBackToTheGame) {
         EXPECT_TRUE(window->isVisible()) << control;
         EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << control;
     }
+}
+
+// What a key did to the program: the game, the beeps, the hint said, the windows open.
+struct KeyEffect {
+    GameState state;
+    int beeps = 0;
+    QString hint;
+    bool howToPlay = false, coach = false;
+};
+
+// The game's keys pressed in the Coach window, whichever of its lists or labels has the
+// focus, do what they do pressed in the main window on the same game.
+TEST_F(CoachSessionTest, TheGamesKeysActFromTheCoachWindowAsFromTheMainWindow) {
+    struct Case {
+        const char* name;
+        bool atChoice;  // after the roll 3 and 5, else before the first roll
+        QKeySequence key;
+        const char* control;  // the Coach window's control with the focus
+        std::function<bool(const KeyEffect& before, const KeyEffect& after)> acted;
+    };
+    const auto moved = [](const KeyEffect& b, const KeyEffect& a) { return !(a.state == b.state); };
+    const auto beeped = [](const KeyEffect& b, const KeyEffect& a) { return a.beeps == b.beeps + 1 && a.state == b.state; };
+    const Case cases[] = {
+        {"EnterRolls", false, QKeySequence(Qt::Key_Return), "lblCoachHeadline", moved},
+        {"KeypadEnterRolls", false, QKeySequence(Qt::Key_Enter | Qt::KeypadModifier), "tblThrows", moved},
+        {"SpaceRolls", false, QKeySequence(Qt::Key_Space), "tblThrows", moved},
+        {"ThreeStartsOnCircleThree", true, QKeySequence(Qt::Key_3), "lstChoices", moved},
+        {"FiveStartsOnCircleFive", true, QKeySequence(Qt::Key_5), "graCourse", moved},
+        {"FourIsRefused", true, QKeySequence(Qt::Key_4), "lstChoices", beeped},
+        {"KeypadThreeHasNoBallToMove", true, QKeySequence(Qt::KeypadModifier | Qt::Key_3), "lstChoices", beeped},
+        {"EnterOnTheBoardsFocusChoosesIt", true, QKeySequence(Qt::Key_Return), "lstChoices", moved},
+        {"HAsksForTheHint", true, QKeySequence(Qt::Key_H), "lstChoices",
+         [](const KeyEffect& b, const KeyEffect& a) { return b.hint.isEmpty() && !a.hint.isEmpty(); }},
+        {"F1ShowsHowToPlay", false, QKeySequence(Qt::Key_F1), "tblThrows",
+         [](const KeyEffect& b, const KeyEffect& a) { return !b.howToPlay && a.howToPlay; }},
+        {"CTurnsTheCoachOff", true, QKeySequence(Qt::Key_C), "lstChoices",
+         [](const KeyEffect& b, const KeyEffect& a) { return b.coach && !a.coach; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyEffect effects[2][2];  // [from the Coach window, from the main window][before, after]
+        for (const bool fromCoach : {true, false}) {
+            if (!app_->coachOn()) TurnCoach();
+            Menu(Main(), "mnuGameRestart")->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (QWidget* help = app_->howToPlayWindow()) help->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Main()->SetHintBudget({std::chrono::nanoseconds(0), 400, 1});
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            if (c.atChoice) {
+                Roll(3, 5);
+                ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+            }
+            if (!c.atChoice) seams_.Force(2, 6);  // for the roll the key may make
+            const auto effect = [&] {
+                return KeyEffect{Main()->game().state(), seams_.beeps, Main()->hintSpeech(),
+                                 app_->howToPlayWindow() != nullptr, app_->coachOn()};
+            };
+            KeyEffect* e = effects[fromCoach ? 0 : 1];
+            e[0] = effect();
+            QWidget* window = fromCoach ? static_cast<QWidget*>(Coach()->window()) : Main();
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            QWidget* target = fromCoach ? window->findChild<QWidget*>(c.control) : Main()->focusWidget();
+            ASSERT_NE(target, nullptr) << c.control;
+            target->setFocus();
+            QTest::keyClick(target, c.key[0].key(), c.key[0].keyboardModifiers());
+            QCoreApplication::processEvents();  // the Coach window hands a key on in turn
+            if (c.key == QKeySequence(Qt::Key_H)) QTRY_VERIFY_WITH_TIMEOUT(!Main()->hintSpeech().isEmpty(), 10000);
+            e[1] = effect();
+            EXPECT_TRUE(c.acted(e[0], e[1])) << (fromCoach ? "from the Coach window" : "from the main window");
+        }
+        EXPECT_TRUE(effects[0][1].state == effects[1][1].state) << DescribeChanges(effects[1][1].state, effects[0][1].state);
+        EXPECT_EQ(effects[0][1].beeps - effects[0][0].beeps, effects[1][1].beeps - effects[1][0].beeps);
+        EXPECT_EQ(effects[0][1].hint, effects[1][1].hint);
+    }
+}
+
+// On a button of the Coach window Space and Enter are the button's; while the window
+// has the keys it says how to give them back, and a screen reader hears it.
+TEST_F(CoachSessionTest, TheCoachWindowKeepsItsButtonsKeysAndSaysHowToGiveTheKeysBack) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    CoachWindow* window = Coach()->window();
+    auto* keys = window->findChild<QLabel*>("lblCoachKeys");
+    ASSERT_NE(keys, nullptr);
+    Main()->activateWindow();
+    QApplication::setActiveWindow(Main());
+    QTRY_VERIFY(!keys->isVisible());
+    const QSize size = window->size();
+    auto* button = new QPushButton(QStringLiteral("Try"), window);
+    button->show();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTRY_VERIFY(keys->isVisible());
+    EXPECT_TRUE(keys->text().contains("Esc")) << keys->text().toStdString();
+    EXPECT_EQ(window->size(), size);
+    const GameState before = Main()->game().state();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        button->setFocus();
+        QTest::keyClick(button, key);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(clicked.size(), key == Qt::Key_Space ? 1 : 2);
+    }
+    EXPECT_TRUE(Main()->game().state() == before) << "a key on the Coach window's button rolled";
+    QTest::keyClick(button, Qt::Key_Escape);
+    for (int waited = 0; QApplication::activeWindow() != Main() && waited < 2000; waited += 10) QTest::qWait(10);
+    EXPECT_FALSE(keys->isVisible());
 }
 
 // A whole game by the quick coach's worst choices: at "Game over" the review lists

@@ -83,6 +83,14 @@ void CoachSession::ShowWindow() {
             main_->raise();
             main_->activateWindow();
         });
+        // The game's keys from the Coach window; queued, since C closes the window that
+        // sends it.
+        connect(window_, &CoachWindow::gameKey, this, [this](const QKeySequence& key) {
+            if (main_) main_->TakeKey(key);
+        }, Qt::QueuedConnection);
+        connect(window_, &CoachWindow::keysTaken, this, [this] {
+            if (main_) Announce(main_, CoachWindow::KeysNote());
+        });
         Refresh();
     }
     if (!window_->isVisible()) {

@@ -1,5 +1,6 @@
 #include "ui/coach/coach_window.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
@@ -179,6 +181,20 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     keys->addStretch();
     layout->addLayout(keys);
 
+    // Said only while the window has the keys; its line stays, so nothing moves.
+    keys_ = new QLabel(KeysNote());
+    keys_->setObjectName("lblCoachKeys");
+    keys_->setWordWrap(true);
+    QSizePolicy kept = keys_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    keys_->setSizePolicy(kept);
+    keys_->hide();
+    layout->addWidget(keys_);
+    for (const QKeySequence& key : GameKeys()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { PassOn(key); });
+    }
+
     ShowView(CoachView{});
     wide_ = sizeHint().expandedTo(QSize(560, 460));
     resize(wide_);
@@ -253,6 +269,40 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QList<QKeySequence> CoachWindow::GameKeys() {
+    QList<QKeySequence> keys;
+    for (int digit = Qt::Key_1; digit <= Qt::Key_6; ++digit) keys << QKeySequence(digit);
+    // The keypad's digits are the game's too (its 5 means nothing there, as in the main
+    // window): else Qt would take them for the digits above the letters.
+    for (int digit = Qt::Key_1; digit <= Qt::Key_9; ++digit) keys << QKeySequence(Qt::KeypadModifier | digit);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_H, Qt::Key_C, Qt::Key_F1})
+        keys << QKeySequence(key);
+    return keys;
+}
+
+QString CoachWindow::KeysNote() {
+    return QCoreApplication::translate("frmCoach", "Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.");
+}
+
+void CoachWindow::PassOn(const QKeySequence& key) {
+    // On one of the window's buttons Enter and Space are the button's, as anywhere.
+    const int code = key[0].key();
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        button && (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Space)) {
+        button->animateClick();
+        return;
+    }
+    Q_EMIT gameKey(key);
+}
+
+void CoachWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        keys_->setVisible(isActiveWindow());
+        if (isActiveWindow()) Q_EMIT keysTaken();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CoachWindow::ShowNote(const QString& note) {

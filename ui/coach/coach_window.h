@@ -53,13 +53,27 @@ public:
     // final score before a roll, the summary at the review. A screen reader says it.
     QString Headline() const;
 
+    // The game's keys that the window does not use itself: the start circles' digits
+    // (and the keypad's, with Num Lock on), Enter and Space away from its buttons, H, C
+    // and F1. Pressed here they act on the game as in the main window (gameKey). A
+    // control of the window that answers one of them itself takes it by accepting
+    // its ShortcutOverride, as Qt's text fields do.
+    static QList<QKeySequence> GameKeys();
+    // What the window says while it has the keys: how to give them back.
+    static QString KeysNote();
+
 Q_SIGNALS:
     // Escape: the player is done looking and goes back to the game. The window stays
     // open, as a tool window does; the coach goes off only by its item or the close box.
     void leave();
+    // One of GameKeys(), pressed in this window, for the game.
+    void gameKey(const QKeySequence& key);
+    // The window took the keys from the game (it became the active window).
+    void keysTaken();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,10 +83,12 @@ private:
     void ShowThrows();
     void ShowReview();
     void ShowDecision(int row);
+    void PassOn(const QKeySequence& key);
 
     CoachView view_;
     QLabel* headline_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* keys_ = nullptr;  // KeysNote(), while the window has the keys
     QStackedWidget* pages_ = nullptr;
     QTreeWidget* choices_ = nullptr;
     ThrowMap* throws_ = nullptr;
