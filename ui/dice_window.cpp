@@ -96,6 +96,7 @@ DiceWindow::~DiceWindow() {
     if (rolling_) qApp->removeEventFilter(this);
     // The board and the widgets on it read the game: they go before it does.
     delete board_;
+    board_ = nullptr;
 }
 
 void DiceWindow::BuildMenus() {
@@ -291,6 +292,7 @@ void DiceWindow::ClickSpot(SpotId spot) {
     if (guard_ && !again && game_->Offered(spot)) {
         if (std::optional<QString> warning = guard_(spot)) {
             held_ = spot;
+            board_->SetHeldSpot(held_);
             Announce(this, *warning);
             Q_EMIT warned(*warning);
             return;
@@ -332,6 +334,7 @@ void DiceWindow::LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent&
 void DiceWindow::LetHeldMoveGo() {
     if (held_ == kNoSpot) return;
     held_ = kNoSpot;
+    if (board_) board_->SetHeldSpot(held_);  // gone already while the window is deleted
     Q_EMIT warned(QString());
 }
 

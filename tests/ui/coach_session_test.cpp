@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
+#include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/windows/help_window.h"
 #include "common/state_diff.h"
@@ -487,11 +489,21 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
 // the same click again makes it, anything else lets it go.
-TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
+// Game, Warn before costly moves turns the coach on, so a held move is never unseen:
+// the board rings it in the held colour, the Coach window's list marks its row and
+// the note says what it costs; the warning's limit is written in the window.
+TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
     Menu(Main(), "mnuGameWarn")->trigger();
     EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked());
-    ASSERT_NE(Coach(), nullptr) << "the warning needs the coach's values";
-    EXPECT_EQ(CoachWindows(), 0) << "the Coach window opened with the warning alone";
+    EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << "the warning is on with the coach off";
+    ASSERT_NE(Coach(), nullptr);
+    EXPECT_EQ(CoachWindows(), 1);
+    CoachWindow* window = Coach()->window();
+    auto* limit = window->findChild<QLabel*>("lblCoachWarning");
+    ASSERT_NE(limit, nullptr);
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_TRUE(limit->accessibleName().contains(QString::number(CoachSession::kCostlyMove)))
+        << limit->accessibleName().toStdString();
     const SpotId top1 = Board::Get().FindSpot("Top1"), top6 = Board::Get().FindSpot("Top6");
     Roll(1, 6);  // Top1 costs 500 against Top6
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
@@ -503,11 +515,37 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
     ASSERT_EQ(warned.size(), 1);
     EXPECT_EQ(warned[0][0].toString(),
               "Start circle 1 is expected to cost 500 against the best, Start circle 6. Choose it again to make the move.");
-    // Anything else lets it go: here an arrow key, refused while no ball is on the board.
+    // Seen: the note, the row in the held colour with no other chosen, the ring on the board.
+    auto* note = window->findChild<QLabel*>("lblCoachNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->accessibleName(), warned[0][0].toString());
+    auto* list = window->findChild<QTreeWidget*>("lstChoices");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        const bool held = row->text(0) == "Start circle 1";
+        EXPECT_EQ(row->background(0).color() == CoachWindow::HeldRowColour(), held) << i;
+        EXPECT_FALSE(row->isSelected()) << i;
+    }
+    auto* board = Main()->findChild<BoardCanvas*>("board");
+    const auto heldPixels = [&] {
+        const QImage shot = board->grab().toImage();
+        const QRect ring = MarkRing(top1).adjusted(-1, -1, 1, 1).toAlignedRect();
+        int n = 0;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x) n += shot.pixelColor(x, y) == HeldMarkColour();
+        return n;
+    };
+    EXPECT_GT(heldPixels(), 6);
+    // Anything else lets it go, and every sign of it: here an arrow key, refused while
+    // no ball is on the board.
     QTest::keyClick(Main(), Qt::Key_Down);
     EXPECT_EQ(Main()->heldMove(), kNoSpot);
     ASSERT_EQ(warned.size(), 2);
     EXPECT_EQ(warned[1][0].toString(), "");
+    EXPECT_EQ(heldPixels(), 0);
+    EXPECT_EQ(list->topLevelItem(1)->background(0).color() == CoachWindow::HeldRowColour(), false);
+    EXPECT_TRUE(list->topLevelItem(0)->isSelected()) << "the best is not shown chosen again";
     // Held again, and chosen again: the move is made.
     Main()->ClickSpot(top1);
     EXPECT_EQ(Main()->heldMove(), top1);
@@ -515,21 +553,36 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
     EXPECT_EQ(Main()->game().state().strPosition, "Top1");
     EXPECT_EQ(Main()->heldMove(), kNoSpot);
 
-    // With the coach on, the Coach window shows the warning; a cheap choice goes at once.
+    // The warning stays on across games; a cheap choice goes at once and lets a held one go.
     Menu(Main(), "mnuGameRestart")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked()) << "the warning did not stay on";
-    TurnCoach();
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
     Roll(1, 6);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
     Main()->ClickSpot(top1);
-    auto* note = Coach()->window()->findChild<QLabel*>("lblCoachNote");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().startsWith("Start circle 1 is expected to cost 500")) << note->text().toStdString();
     Main()->ClickSpot(top6);  // the best: no warning, and the held one let go
     EXPECT_EQ(Main()->game().state().strPosition, "Top6");
     EXPECT_FALSE(note->isVisible());
+
+    // The coach going off, by its key or its window's close box, takes the warning along.
+    for (const bool byKey : {true, false}) {
+        if (!app_->warningOn()) Menu(Main(), "mnuGameWarn")->trigger();
+        ASSERT_TRUE(app_->coachOn());
+        if (byKey) {
+            Main()->activateWindow();
+            QApplication::setActiveWindow(Main());
+            QTest::keyClick(Main(), Qt::Key_C);
+        } else {
+            Coach()->window()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_COMPARE(Coach(), nullptr);
+        }
+        EXPECT_FALSE(app_->warningOn()) << byKey;
+        EXPECT_FALSE(Menu(Main(), "mnuGameWarn")->isChecked()) << byKey;
+        EXPECT_EQ(Coach(), nullptr) << byKey;
+    }
 }
 
 TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {

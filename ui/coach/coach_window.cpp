@@ -22,6 +22,7 @@
 #include "ui/board/direction_keys.h"
 #include "ui/coach/hint_marks.h"
 #include "ui/coach/review_board.h"
+#include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
 
@@ -181,6 +182,12 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     keys->addStretch();
     layout->addLayout(keys);
 
+    warning_ = new QLabel;
+    warning_->setObjectName("lblCoachWarning");
+    warning_->setWordWrap(true);
+    warning_->hide();
+    layout->addWidget(warning_);
+
     // Said only while the window has the keys; its line stays, so nothing moves.
     keys_ = new QLabel(KeysNote());
     keys_->setObjectName("lblCoachKeys");
@@ -323,15 +330,52 @@ void CoachWindow::ShowChoices() {
         for (const int column : {3, 4}) row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     FitChoices();
+    MarkHeld();
+}
+
+void CoachWindow::ShowHeld(SpotId spot) {
+    held_ = spot;
+    if (pages_->currentIndex() == kChoices) MarkHeld();
+}
+
+void CoachWindow::MarkHeld() {
     if (choices_->topLevelItemCount() == 0) return;
-    // The best shows chosen. Only a list that has the keys gets a current row: Qt's
-    // item views tell a screen reader that their current row has the focus even in a
-    // window that has none, which would pull the reader away from the game at every
-    // roll. A list without one takes its first row when the player tabs into it.
-    if (choices_->hasFocus())
-        choices_->setCurrentItem(choices_->topLevelItem(0));
-    else
-        choices_->topLevelItem(0)->setSelected(true);
+    QTreeWidgetItem* held = nullptr;
+    for (int i = 0; i < choices_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = choices_->topLevelItem(i);
+        const bool isHeld = held_ != kNoSpot && row->data(0, Qt::UserRole).toString() == SpotName(held_);
+        QFont font = choices_->font();
+        font.setBold(isHeld);
+        for (int column = 0; column < choices_->columnCount(); ++column) {
+            row->setBackground(column, isHeld ? QBrush(HeldRowColour()) : QBrush());
+            row->setFont(column, font);
+        }
+        if (isHeld) held = row;
+    }
+    // The held row shows in its own colour, with nothing else chosen; else the best
+    // shows chosen. Only a list that has the keys gets a current row: Qt's item views
+    // tell a screen reader that their current row has the focus even in a window that
+    // has none, which would pull the reader away from the game at every roll. A list
+    // without one takes its first row when the player tabs into it.
+    choices_->clearSelection();
+    QTreeWidgetItem* chosen = held ? held : choices_->topLevelItem(0);
+    if (choices_->hasFocus()) choices_->setCurrentItem(chosen, 0, QItemSelectionModel::NoUpdate);
+    if (!held) chosen->setSelected(true);
+}
+
+QColor CoachWindow::HeldRowColour() {
+    const QColor ring = HeldMarkColour();
+    return QColor::fromRgbF(0.7f + 0.3f * ring.redF(), 0.7f + 0.3f * ring.greenF(), 0.7f + 0.3f * ring.blueF());
+}
+
+void CoachWindow::ShowWarning(std::optional<double> limit) {
+    warning_->setVisible(limit.has_value());
+    if (!limit) return;
+    const QString text =
+        QCoreApplication::translate("frmCoach", "Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.")
+            .arg(FormatScore(*limit));
+    warning_->setText(Unbroken(text));
+    warning_->setAccessibleName(text);
 }
 
 bool CoachWindow::choicesNarrow() const { return choices_->isColumnHidden(1); }
@@ -375,7 +419,7 @@ void CoachWindow::ShowThrows() {
     throws_->SetThrows(view_.throws, view_.expected);
     againstNow_->setText(Unbroken(
         QCoreApplication::translate("frmCoach",
-                                    "Against the %1 expected now: green more, red less, pale yellow as good (within %2). "
+                                    "Colour against the %1 expected now: green more, red less, pale yellow within %2. "
                                     "“none”: no move, roll again.")
             .arg(FormatScore(view_.expected), FormatScore(ThrowMap::StepLimits()[0]))));
     noMove_->setText(

@@ -10,6 +10,8 @@
 // It shows a CoachView and nothing else; who fills the view decides when.
 #include <QWidget>
 
+#include <optional>
+
 #include "ui/coach/coach_view.h"
 
 class QLabel;
@@ -42,6 +44,14 @@ public:
     const CoachView& view() const { return view_; }
     // The line above the rest: a refusal's reason, a warning; empty hides it.
     void ShowNote(const QString& note);
+    // The move the warning holds (kNoSpot: none): its row of the choices is marked in
+    // the held ring's colour, in place of the best's highlight.
+    void ShowHeld(SpotId spot);
+    SpotId held() const { return held_; }
+    static QColor HeldRowColour();
+    // Game, Warn before costly moves: on with the cost from which a move is held, said
+    // beside the graph's legend; off (nullopt) says nothing.
+    void ShowWarning(std::optional<double> limit);
     // Beside `main` on its screen, inside the screen's free area, where it covers
     // the least of main's board (see CoachPlace).
     void PlaceBeside(const QWidget& main);
@@ -78,6 +88,7 @@ protected:
 
 private:
     void ShowChoices();
+    void MarkHeld();
     void FitChoices();
     bool choicesNarrow() const;
     void ShowThrows();
@@ -89,6 +100,8 @@ private:
     QLabel* headline_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* keys_ = nullptr;  // KeysNote(), while the window has the keys
+    QLabel* warning_ = nullptr;
+    SpotId held_ = kNoSpot;
     QStackedWidget* pages_ = nullptr;
     QTreeWidget* choices_ = nullptr;
     ThrowMap* throws_ = nullptr;

@@ -23,12 +23,10 @@ const QColor kColours[2 * ThrowMap::kSteps + 1] = {
     QColor(214, 96, 77), QColor(236, 150, 128), QColor(247, 204, 190), QColor(244, 238, 196),
     QColor(198, 229, 186), QColor(141, 200, 128), QColor(82, 163, 82)};
 
-QString Tr(const char* text) { return QCoreApplication::translate("frmCoach", text); }
-
 // What a screen reader hears of a throw's value against now.
 QString AgainstNow(double difference) {
-    if (ThrowMap::StepOf(difference) == 0) return Tr("as good as now");
-    return (difference > 0 ? Tr("%1 more than now") : Tr("%1 less than now")).arg(FormatScore(std::abs(difference)));
+    if (ThrowMap::StepOf(difference) == 0) return QCoreApplication::translate("frmCoach", "as good as now");
+    return (difference > 0 ? QCoreApplication::translate("frmCoach", "%1 more than now") : QCoreApplication::translate("frmCoach", "%1 less than now")).arg(FormatScore(std::abs(difference)));
 }
 
 // A limit as the legend writes it, with its sign: "+300", "−300".
@@ -40,16 +38,16 @@ QString Signed(double limit) {
 
 ThrowMap::ThrowMap(QWidget* parent) : QTableWidget(6, 6, parent) {
     setObjectName("tblThrows");
-    setAccessibleName(Tr("Throws: die 1 across, die 2 down"));
+    setAccessibleName(QCoreApplication::translate("frmCoach", "Throws: die 1 across, die 2 down"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);  // Tab leaves the map; the arrows walk it
     for (int i = 0; i < 6; ++i) {
         auto* across = new QTableWidgetItem(QString::number(i + 1));
-        across->setData(Qt::AccessibleTextRole, Tr("Die 1: %1").arg(i + 1));
+        across->setData(Qt::AccessibleTextRole, QCoreApplication::translate("frmCoach", "Die 1: %1").arg(i + 1));
         setHorizontalHeaderItem(i, across);
         auto* down = new QTableWidgetItem(QString::number(i + 1));
-        down->setData(Qt::AccessibleTextRole, Tr("Die 2: %1").arg(i + 1));
+        down->setData(Qt::AccessibleTextRole, QCoreApplication::translate("frmCoach", "Die 2: %1").arg(i + 1));
         setVerticalHeaderItem(i, down);
         for (int j = 0; j < 6; ++j) setItem(j, i, new QTableWidgetItem);
     }
@@ -85,14 +83,14 @@ void ThrowMap::SetThrows(const std::array<CoachThrow, 36>& throws, double now) {
         for (int b = 0; b < 6; ++b) {
             const CoachThrow& t = throws[std::size_t(a * 6 + b)];
             QTableWidgetItem* cell = item(b, a);  // die 1 across, die 2 down
-            const QString value = t.noMove ? Tr("none") : FormatScore(t.expected);
+            const QString value = t.noMove ? QCoreApplication::translate("frmCoach", "none") : FormatScore(t.expected);
             cell->setText(value);
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setBackground(t.noMove ? NoMoveColour() : StepColour(StepOf(t.expected - now)));
             cell->setForeground(Qt::black);
             cell->setData(Qt::AccessibleTextRole,
-                          t.noMove ? Tr("%1 and %2: no move, roll again").arg(a + 1).arg(b + 1)
-                                   : Tr("%1 and %2: expected %3, %4")
+                          t.noMove ? QCoreApplication::translate("frmCoach", "%1 and %2: no move, roll again").arg(a + 1).arg(b + 1)
+                                   : QCoreApplication::translate("frmCoach", "%1 and %2: expected %3, %4")
                                          .arg(a + 1)
                                          .arg(b + 1)
                                          .arg(value, AgainstNow(t.expected - now)));
@@ -106,7 +104,7 @@ ThrowLegend::ThrowLegend(QWidget* parent) : QWidget(parent) {
     small.setPointSizeF(small.pointSizeF() * 0.85);
     setFont(small);
     const std::array<double, ThrowMap::kSteps> limits = ThrowMap::StepLimits();
-    setAccessibleName(Tr("Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow "
+    setAccessibleName(QCoreApplication::translate("frmCoach", "Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow "
                          "within %3, as good as now; grey: no move")
                           .arg(FormatScore(limits[1]), FormatScore(limits[2]), FormatScore(limits[0])));
 }
@@ -116,7 +114,7 @@ QStringList ThrowLegend::Texts() {
     const std::array<double, ThrowMap::kSteps> limits = ThrowMap::StepLimits();
     for (int i = ThrowMap::kSteps; i-- > 0;) texts << Signed(limits[std::size_t(i)]);
     for (int i = 0; i < ThrowMap::kSteps; ++i) texts << Signed(-limits[std::size_t(i)]);
-    texts << Tr("none");
+    texts << QCoreApplication::translate("frmCoach", "none");
     return texts;
 }
 
