@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "hint/compact_game.h"
+#include "hint/marks.h"
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
@@ -50,7 +51,7 @@ public:
     // The warning holds a choice the review would mark a mistake or worse: one that
     // costs at least this much against the best, and more than the coach's noise.
     // None while the position is not yet analysed, so the player never waits for the coach.
-    static constexpr double kCostlyMove = 300;
+    static constexpr double kCostlyMove = hint::kMistakeCost;
     std::optional<QString> WarningFor(SpotId spot) const;
     // What the warning says of `spot`, expected to cost `cost` against `best`.
     static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hint/marks.h"
 #include "ui/coach/hint_marks.h"
 
 namespace marvolt {
@@ -16,7 +17,7 @@ namespace {
 // The steps' limits: a difference below the first is within what the coach's values
 // are known to; the other two are the review's limits of a mistake and a blunder, so
 // a throw's colour and a choice's mark speak of the same amounts.
-constexpr std::array<double, ThrowMap::kSteps> kLimits = {50, 300, 1000};
+constexpr std::array<double, ThrowMap::kSteps> kLimits = {hint::kInaccuracyCost, hint::kMistakeCost, hint::kBlunderCost};
 
 // Red below now, green above, paler nearer now; the middle is as good as now.
 const QColor kColours[2 * ThrowMap::kSteps + 1] = {
