@@ -383,10 +383,6 @@ This game is free software, released under the MIT licence.  Play it, copy it an
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die 1 across, die 2 down:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Expected final score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,15 +643,43 @@ This game is free software, released under the MIT licence.  Play it, copy it an
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 and %2: no move</source>
+        <source>Die 1 (the left die) across, die 2 down:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 and %2: expected %3</source>
+        <source>Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
+        <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as good as now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more than now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 less than now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move, roll again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow within %3, as good as now; grey: no move</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
