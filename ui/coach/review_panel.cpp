@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -163,10 +164,27 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     connect(open, &QPushButton::clicked, this, openCurrent);
     connect(gamesBack_, &QPushButton::clicked, this, &ReviewPanel::back);
 
+    // Enter in either list is the list's own (it opens what the row shows), not the
+    // game's, which the Coach window passes on from elsewhere.
+    decisions_->installEventFilter(this);
+    gameList_->installEventFilter(this);
+
     SetBackOffered(false);
     // The page shown takes the keys whenever the panel is given them.
     setFocusProxy(reviewPage_);
     connect(this, &QStackedWidget::currentChanged, this, [this] { setFocusProxy(currentWidget()); });
+}
+
+bool ReviewPanel::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == decisions_ || watched == gameList_) && event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 bool ReviewPanel::trying() const { return currentWidget() == tryPage_; }

@@ -60,6 +60,9 @@ Q_SIGNALS:
     // Something a sighted player sees change, for a screen reader to say.
     void said(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillReview();
     void FillGames();

@@ -167,11 +167,30 @@ void SecondTry::ShowVerdict() {
     Q_EMIT said(Verdict());
 }
 
+namespace {
+
+bool IsChooseKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 bool SecondTry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::ShortcutOverride && game_) {
+        // The try's board answers the game's own keys itself: the Coach window's way of
+        // passing them on to the game in play does not take them from it.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.modifiers() & ~Qt::KeypadModifier) return false;
+        if (IsChooseKey(key) || ReadBoardKey(key, game_->state().positionSpot)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (watched == canvas_ && event->type() == QEvent::KeyPress && game_) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) &&
-            key.modifiers() == Qt::NoModifier) {
+        if (IsChooseKey(key)) {
             // Enter on the focused spot chooses it, as on the game's board.
             if (const SpotId spot = canvas_->focusSpot(); spot != kNoSpot && game_->Offered(spot)) {
                 Choose(spot);
