@@ -271,7 +271,10 @@ private:
         hint.expected = shown[bestAt];
         for (std::size_t a = 0; a < g.members.size(); ++a) {
             const Candidate& c = candidates_[g.members[a]];
-            ChoiceValue v{c.spot, shown[a], std::max(0.0, shown[bestAt] - shown[a]), 0, true, c.n, c.Mean()};
+            // A choice that fell clearly behind is never worth more than the best, so
+            // its value is the best's less its cost, to the point.
+            const double value = std::min(shown[a], shown[bestAt]);
+            ChoiceValue v{c.spot, value, shown[bestAt] - value, 0, true, c.n, c.Mean()};
             if (a != bestAt) {
                 v.noise = slope * PairNoise(g, a, bestAt);
                 v.withinNoise = v.cost <= 2 * v.noise;
@@ -369,7 +372,7 @@ std::optional<Hint> Search(const CompactGame& game, const Budget& budget, const 
 std::optional<Hint> AnswerOf(const Hint& beforeRoll, int die1, int die2) {
     if (beforeRoll.atChoice || beforeRoll.cancelled || die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return std::nullopt;
     const ThrowValue& t = beforeRoll.throws[std::size_t((die1 - 1) * 6 + (die2 - 1))];
-    if (t.noMove) return std::nullopt;
+    if (t.noMove || t.choices.empty()) return std::nullopt;
     Hint hint;
     hint.atChoice = true;
     hint.choices = t.choices;

@@ -99,7 +99,8 @@ std::optional<Hint> Search(const CompactGame& game, const Budget& budget,
 
 // The hint of the choice that the throw (die1, die2) leads to, taken from the search
 // before the roll: the same values the map showed for the throw, without a search of
-// its own. Nothing when the throw offers no move or the search was cancelled.
+// its own. Nothing when the throw offers no move, the search was cancelled or it
+// holds no choices for the throw.
 std::optional<Hint> AnswerOf(const Hint& beforeRoll, int die1, int die2);
 
 // The four stages of a game, as the calibration tells them apart: the ball that
