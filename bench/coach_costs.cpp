@@ -8,7 +8,7 @@
 // its bias with a 95 % CI and the RMS error less the continuations' own noise, for
 // the costs as the coach shows them and as the rollouts' raw difference (the costs
 // before they were put on the values' scale); and the shown value of the pick against
-// its continuations. FILE gets one JSON line a position:
+// its continuations. FILE gets one JSON line a position, as soon as it is finished:
 //   {"seed": 5000003, "stage": "yellow ball, rows 0-6", "shown": 7712.5, "shown_cost": 120.4,
 //    "noise": 35.2, "raw_cost": 167.1, "best_finals": [...], "other_finals": [...]}
 #include "bench/coach_costs.h"
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <vector>
 
 #include "bench/coach_play.h"
@@ -132,13 +133,31 @@ int CostCalibration(int positions, int continuations, std::uint64_t first, int j
     }
     std::fprintf(stderr, "positions from the games of seeds %llu to %llu\n", static_cast<unsigned long long>(first),
                  static_cast<unsigned long long>(next - 1));
+    // The stages in turn, so the positions finished first are of every stage alike.
     std::vector<const Drawn*> all;
-    for (const auto& s : byStage)
-        for (const Drawn& d : s) all.push_back(&d);
+    for (int i = 0; i < perStage; ++i)
+        for (const auto& s : byStage) all.push_back(&s[std::size_t(i)]);
     // Continuation k after either choice of position i throws the same dice.
     std::vector<std::vector<int>> bestFinals(all.size(), std::vector<int>(std::size_t(continuations)));
     std::vector<std::vector<int>> otherFinals = bestFinals;
     std::atomic<int> finished{0};
+    std::vector<std::atomic<int>> left(all.size());
+    for (std::atomic<int>& l : left) l = 2 * continuations;
+    std::ofstream file(out);
+    std::mutex writing;
+    // A position's line is written as soon as its continuations are in, so a run
+    // stopped early leaves every position it finished.
+    const auto write = [&](std::size_t i) {
+        const Drawn& d = *all[i];
+        std::lock_guard lock(writing);
+        file << "{\"seed\": " << d.seed << ", \"stage\": \"" << StageName(d.stage) << "\", \"shown\": " << d.shown
+             << ", \"shown_cost\": " << d.cost << ", \"noise\": " << d.noise << ", \"raw_cost\": " << d.rawCost
+             << ", \"best_finals\": [";
+        for (std::size_t k = 0; k < bestFinals[i].size(); ++k) file << (k ? ", " : "") << bestFinals[i][k];
+        file << "], \"other_finals\": [";
+        for (std::size_t k = 0; k < otherFinals[i].size(); ++k) file << (k ? ", " : "") << otherFinals[i][k];
+        file << "]}" << std::endl;
+    };
     Parallel(int(all.size()) * continuations * 2, jobs, [&](int t) {
         const std::size_t i = std::size_t(t / (2 * continuations));
         const int k = t / 2 % continuations;
@@ -147,9 +166,9 @@ int CostCalibration(int positions, int continuations, std::uint64_t first, int j
         after.Choose(other ? all[i]->other : all[i]->best);
         const int final = Finish(after, Mix(Mix(first ^ 0xC0575EEDull) + std::uint64_t(i) * 100003 + std::uint64_t(k)), budget);
         (other ? otherFinals : bestFinals)[i][std::size_t(k)] = final;
+        if (--left[i] == 0) write(i);
         if (++finished % 1000 == 0) std::fprintf(stderr, "%d continuations\n", finished.load());
     });
-    std::ofstream file(out);
     std::array<Errors, kStages> shownCosts, rawCosts, values;
     Errors allShown, allRaw, allValues;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -173,13 +192,6 @@ int CostCalibration(int positions, int continuations, std::uint64_t first, int j
         allShown.Add(d.cost, mb - mo, diffVar);
         allRaw.Add(d.rawCost, mb - mo, diffVar);
         allValues.Add(d.shown, mb, bestVar);
-        file << "{\"seed\": " << d.seed << ", \"stage\": \"" << StageName(d.stage) << "\", \"shown\": " << d.shown
-             << ", \"shown_cost\": " << d.cost << ", \"noise\": " << d.noise << ", \"raw_cost\": " << d.rawCost
-             << ", \"best_finals\": [";
-        for (std::size_t k = 0; k < b.size(); ++k) file << (k ? ", " : "") << b[k];
-        file << "], \"other_finals\": [";
-        for (std::size_t k = 0; k < o.size(); ++k) file << (k ? ", " : "") << o[k];
-        file << "]}\n";
     }
     const auto table = [&](const char* title, const char* shownName, const char* truthName,
                            const std::array<Errors, kStages>& stages, const Errors& overall) {

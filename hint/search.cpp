@@ -119,7 +119,10 @@ private:
         mayBeLate_ = mayBeLate && budget_.time.count() > 0;
         int active = 0;
         for (const Candidate& c : candidates_) active += c.active;
-        size_ = std::max(kChunk, kRoundRollouts / std::max(active, 1) / kChunk * kChunk);
+        // A budget smaller than a round is a round of that size.
+        const std::int64_t round = budget_.rollouts > 0 ? std::min<std::int64_t>(kRoundRollouts, budget_.rollouts)
+                                                        : kRoundRollouts;
+        size_ = std::max(kChunk, int(round) / std::max(active, 1) / kChunk * kChunk);
         jobs_.clear();
         for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
             if (!candidates_[i].active) continue;
