@@ -66,10 +66,13 @@ void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, cons
                 review_.luck += r.luck;
             }
             if (search->choices.size() > 1) {
-                review_.decisions.push_back({static_cast<int>(index), rolls_, static_cast<int>(search->choices.size()),
-                                             input.spot, search->best, made->expected, search->expected, made->cost,
-                                             made->noise, made->withinNoise});
-                review_.cost += made->cost;
+                ReviewedDecision d{static_cast<int>(index), rolls_, static_cast<int>(search->choices.size()), input.spot,
+                                   search->best, made->expected, search->expected, made->cost, made->noise,
+                                   made->withinNoise, MarkOf(made->cost, made->withinNoise), {}};
+                d.reason = ReasonFor(position_, *search, input.spot);
+                review_.cost += d.cost;
+                ++review_.marks[static_cast<std::size_t>(d.mark)];
+                review_.decisions.push_back(d);
             }
             // The position the choice leads to is worth what the choice is worth.
             value_ = made->expected;

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "game/record.h"
+#include "hint/marks.h"
+#include "hint/reasons.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
@@ -34,6 +36,8 @@ struct ReviewedDecision {
     double cost = 0;        // bestValue - madeValue, never negative
     double noise = 0;       // the cost's standard error
     bool withinNoise = true;
+    Mark mark = Mark::Best;  // MarkOf(cost, withinNoise)
+    Reason reason;           // why it costs so much, for a choice that NeedsReason()
 };
 
 // A roll: its luck is the value after it minus the value before it. The value before
@@ -64,7 +68,8 @@ struct GameReview {
     int startScore = 0;
     double start = 0;   // the value of that first position
     double luck = 0;    // the sum of the rolls' luck
-    double cost = 0;    // the sum of the decisions' cost
+    double cost = 0;    // the sum of the decisions' cost: the skill figure (hint/marks.h)
+    MarkCounts marks{}; // the decisions by their mark
     int final = 0;      // the score made so far; the final score once `over`
     bool over = false;  // the record reaches "Game over"
     bool cancelled = false;
