@@ -12,6 +12,7 @@
 // the yellow ball's later moves can only take more away from it.
 #include <cstdint>
 
+#include "hint/marks.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
@@ -96,5 +97,18 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best);
 // search's best when the choice NeedsReason(), None otherwise (and for a spot the
 // search does not list).
 Reason ReasonFor(const CompactGame& position, const Hint& search, SpotId made);
+
+// How one choice of a search compares with the best: what a player's second try at a
+// position is told. For a spot the search does not list, `listed` is false and the
+// rest says nothing.
+struct Verdict {
+    bool listed = false;
+    bool best = false;        // the search's best itself
+    double cost = 0, noise = 0;
+    bool withinNoise = true;
+    Mark mark = Mark::Best;
+    Reason reason;            // as ReasonFor: kind None unless the choice is costly
+};
+Verdict Judge(const CompactGame& position, const Hint& search, SpotId chosen);
 
 } // namespace marvolt::hint

@@ -286,6 +286,17 @@ TEST(Reasons, OnlyACostlyChoiceGetsOne) {
         EXPECT_EQ(ReasonFor(position, search, Named("Bottom0")).kind, ReasonKind::None);
         // A spot the search does not list is no choice of it.
         EXPECT_EQ(ReasonFor(position, search, Named("Dot48")).kind, ReasonKind::None);
+        EXPECT_FALSE(Judge(position, search, Named("Dot48")).listed);
+        // A second try hears the same: the mark of the cost, the reason of a costly choice.
+        const Verdict tried = Judge(position, search, Named("Bottom1")), best = Judge(position, search, Named("Bottom0"));
+        EXPECT_TRUE(tried.listed);
+        EXPECT_FALSE(tried.best);
+        EXPECT_EQ(tried.cost, c.cost);
+        EXPECT_EQ(tried.reason.kind, c.expected);
+        EXPECT_EQ(tried.mark, c.withinNoise ? Mark::Best : c.cost < kMistakeCost ? Mark::Inaccuracy : Mark::Blunder);
+        EXPECT_TRUE(best.best);
+        EXPECT_EQ(best.mark, Mark::Best);
+        EXPECT_EQ(best.reason.kind, ReasonKind::None);
     }
 }
 
