@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "tests/game/forced_seams.h"
-#include "ui/coach_session.h"
+#include "ui/coach/coach_session.h"
 #include "ui/dice_window.h"
-#include "ui/fonts.h"
+#include "ui/board/fonts.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "ui/app.h"
 #include "ui/dice_window.h"
-#include "ui/fonts.h"
+#include "ui/board/fonts.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/about_window.h"
-#include "ui/coach_session.h"
+#include "ui/windows/about_window.h"
+#include "ui/coach/coach_session.h"
 #include "ui/dice_window.h"
-#include "ui/exit_window.h"
-#include "ui/fonts.h"
-#include "ui/help_window.h"
+#include "ui/windows/exit_window.h"
+#include "ui/board/fonts.h"
+#include "ui/windows/help_window.h"
 #include "ui/language.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <QTimer>
 
-#include "ui/about_window.h"
-#include "ui/coach_session.h"
+#include "ui/windows/about_window.h"
+#include "ui/coach/coach_session.h"
 #include "ui/dice_window.h"
-#include "ui/exit_window.h"
-#include "ui/help_window.h"
+#include "ui/windows/exit_window.h"
+#include "ui/windows/help_window.h"
 
 namespace marvolt {
 

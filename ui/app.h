@@ -19,7 +19,7 @@
 
 #include "hint/compact_game.h"
 #include "hint/search.h"
-#include "ui/coach_view.h"
+#include "ui/coach/coach_view.h"
 
 namespace marvolt {
 

@@ -13,19 +13,19 @@
 #include <algorithm>
 #include <thread>
 
-#include "ui/art_paint.h"
-#include "ui/board_accessible.h"
-#include "ui/board_canvas.h"
-#include "ui/die_face.h"
-#include "ui/direction_keys.h"
-#include "ui/fonts.h"
-#include "ui/hint_marks.h"
-#include "ui/hint_search.h"
-#include "ui/keyboard_focus.h"
-#include "ui/layout.h"
-#include "ui/messages.h"
-#include "ui/spoken.h"
-#include "ui/window_parts.h"
+#include "ui/board/art_paint.h"
+#include "ui/access/board_accessible.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/die_face.h"
+#include "ui/board/direction_keys.h"
+#include "ui/board/fonts.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/coach/hint_search.h"
+#include "ui/board/keyboard_focus.h"
+#include "ui/board/layout.h"
+#include "ui/access/messages.h"
+#include "ui/access/spoken.h"
+#include "ui/board/window_parts.h"
 #include "ui/window_seams.h"
 
 namespace marvolt {

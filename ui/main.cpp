@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "ui/app.h"
-#include "ui/board_accessible.h"
-#include "ui/fonts.h"
+#include "ui/access/board_accessible.h"
+#include "ui/board/fonts.h"
 #include "ui/language.h"
 
 namespace {

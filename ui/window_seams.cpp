@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/desktop_bell.h"
+#include "ui/access/desktop_bell.h"
 
 namespace marvolt {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "monkey/monkey.h"
-#include "ui/fonts.h"
+#include "ui/board/fonts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

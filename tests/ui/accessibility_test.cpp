@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "game/forced_seams.h"
-#include "ui/about_window.h"
-#include "ui/board_accessible.h"
-#include "ui/board_canvas.h"
-#include "ui/coach_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/access/board_accessible.h"
+#include "ui/board/board_canvas.h"
+#include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
-#include "ui/exit_window.h"
-#include "ui/help_window.h"
-#include "ui/layout.h"
+#include "ui/windows/exit_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/board/layout.h"
 
 namespace marvolt::test {
 

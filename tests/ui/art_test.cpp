@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/art_paint.h"
-#include "ui/die_face.h"
+#include "ui/board/art_paint.h"
+#include "ui/board/die_face.h"
 
 namespace marvolt {
 namespace {

@@ -16,12 +16,12 @@
 #include "game/forced_seams.h"
 #include "hint/coach.h"
 #include "ui/app.h"
-#include "ui/board_canvas.h"
-#include "ui/coach_session.h"
-#include "ui/coach_window.h"
+#include "ui/board/board_canvas.h"
+#include "ui/coach/coach_session.h"
+#include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
-#include "ui/fonts.h"
-#include "ui/spoken.h"
+#include "ui/board/fonts.h"
+#include "ui/access/spoken.h"
 
 namespace marvolt::test {
 namespace {

@@ -17,15 +17,15 @@
 
 #include "game/forced_seams.h"
 #include "game/game.h"
-#include "ui/coach_window.h"
-#include "ui/course_graph.h"
+#include "ui/coach/coach_window.h"
+#include "ui/coach/course_graph.h"
 #include "ui/dice_window.h"
-#include "ui/fonts.h"
-#include "ui/hint_marks.h"
-#include "ui/layout.h"
-#include "ui/review_board.h"
-#include "ui/spoken.h"
-#include "ui/throw_map.h"
+#include "ui/board/fonts.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/board/layout.h"
+#include "ui/coach/review_board.h"
+#include "ui/access/spoken.h"
+#include "ui/coach/throw_map.h"
 
 namespace marvolt::test {
 namespace {

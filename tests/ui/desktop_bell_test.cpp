@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "ui/desktop_bell.h"
+#include "ui/access/desktop_bell.h"
 
 namespace marvolt {
 namespace {

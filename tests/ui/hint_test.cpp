@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "main_window_fixture.h"
-#include "ui/board_canvas.h"
-#include "ui/hint_marks.h"
-#include "ui/hint_search.h"
-#include "ui/spoken.h"
+#include "ui/board/board_canvas.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/coach/hint_search.h"
+#include "ui/access/spoken.h"
 
 namespace marvolt::test {
 namespace {

@@ -1,7 +1,7 @@
 // The main window's layout tables: the worked examples of the board, and structural
 // checks that catch a mistyped coordinate (a path line that misses its spots, a box
 // in the wrong place, overlapping click targets).
-#include "ui/layout.h"
+#include "ui/board/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -23,12 +23,12 @@
 #include "common/game_test_access.h"
 #include "common/state_diff.h"
 #include "game/forced_seams.h"
-#include "ui/about_window.h"
+#include "ui/windows/about_window.h"
 #include "ui/app.h"
 #include "ui/dice_window.h"
-#include "ui/exit_window.h"
-#include "ui/help_window.h"
-#include "ui/layout.h"
+#include "ui/windows/exit_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/board/layout.h"
 
 namespace marvolt {
 namespace {

@@ -16,8 +16,8 @@
 #include "common/state_diff.h"
 #include "game/forced_seams.h"
 #include "ui/dice_window.h"
-#include "ui/fonts.h"
-#include "ui/layout.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
 
 namespace marvolt::test {
 

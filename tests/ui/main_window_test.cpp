@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "ui/board_canvas.h"
+#include "ui/board/board_canvas.h"
 
 namespace marvolt::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "monkey/monkey.h"
-#include "ui/fonts.h"
+#include "ui/board/fonts.h"
 
 namespace marvolt::test {
 namespace {

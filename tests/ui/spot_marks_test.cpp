@@ -9,10 +9,10 @@
 
 #include "game/forced_seams.h"
 #include "game/game.h"
-#include "ui/board_canvas.h"
-#include "ui/fonts.h"
-#include "ui/layout.h"
-#include "ui/spot_marks.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
+#include "ui/board/spot_marks.h"
 
 namespace marvolt::test {
 namespace {

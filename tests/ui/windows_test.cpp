@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/about_window.h"
-#include "ui/art_paint.h"
+#include "ui/windows/about_window.h"
+#include "ui/board/art_paint.h"
 #include "ui/dice_window.h"
-#include "ui/exit_window.h"
-#include "ui/fonts.h"
-#include "ui/help_window.h"
-#include "ui/keyboard_focus.h"
+#include "ui/windows/exit_window.h"
+#include "ui/board/fonts.h"
+#include "ui/windows/help_window.h"
+#include "ui/board/keyboard_focus.h"
 
 // Readable failures for the geometry checks.
 void PrintTo(const QRect& r, std::ostream* os) {

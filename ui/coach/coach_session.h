@@ -1,0 +1,107 @@
+#pragma once
+// The coach at the table: follows the game of the current main window, analyses each
+// position it reaches off the window's thread, and shows what it finds in the Coach
+// window: the latest position's choices or throws, the course so far and, at "Game
+// over", the review. Positions the player left before their analysis was done are
+// analysed afterwards, latest first, so the review has them all; when every position
+// is analysed the worker thread ends, and nothing runs until the game moves on.
+//
+// Protocol: the program makes one session while the coach or its warning is on,
+// Follow()s each new main window (which forgets the old game), and deletes the
+// session when both go off; the Coach window is shown while the coach is on, and
+// closing it tells the program (windowClosed), which turns the coach off.
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "hint/compact_game.h"
+#include "hint/search.h"
+#include "ui/coach/coach_view.h"
+#include "ui/coach/coach_window.h"
+
+namespace marvolt {
+
+class DiceWindow;
+
+class CoachSession : public QObject {
+    Q_OBJECT
+public:
+    // What the coach makes of a position, on a worker thread: its search, the values
+    // of the choices or of the 36 throws; nothing when `cancel` was set meanwhile.
+    using Analyser = std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
+    // The game's own: the coach's search, on at most four cores.
+    static Analyser ShippedAnalyser();
+    // The coach's values of a position as the window shows them; `position` is the ball's spot.
+    static CoachView ViewOf(const hint::Hint& hint, SpotId position);
+
+    explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
+    ~CoachSession() override;  // closes the Coach window, cancels and joins the worker
+
+    // The main window whose game the coach now follows (null: none).
+    void Follow(DiceWindow* main);
+    // Whether the Coach window is shown: while Game, Coach is on. Off, the session
+    // still analyses, for the warning.
+    void SetWindowShown(bool shown);
+    // Game, Warn before costly moves: a choice expected to cost at least this much
+    // against the best is held, with what to say; none while the position is not yet
+    // analysed, so the player never waits for the coach.
+    static constexpr double kCostlyMove = 300;
+    std::optional<QString> WarningFor(SpotId spot) const;
+    // What the warning says of `spot`, expected to cost `cost` against `best`.
+    static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
+    // The ranking line said after the latest roll (for the screen reader).
+    const QString& lastSaid() const { return lastSaid_; }
+    DiceWindow* following() const { return main_; }
+    CoachWindow* window() const { return window_; }
+    // What the Coach window shows now.
+    CoachView View() const;
+    // The positions of the followed game the coach holds, in play order, the latest last.
+    std::vector<hint::CompactGame> positions() const;
+    // An analysis is running.
+    bool Busy() const { return busy_->load(); }
+    // Every position of the game so far is analysed: nothing runs until the game moves.
+    bool Idle() const { return !running_ && !NextToAnalyse(); }
+
+Q_SIGNALS:
+    // An analysis arrived and the window shows it.
+    void analysed();
+    // The player closed the Coach window.
+    void windowClosed();
+
+private:
+    struct Position {
+        GameState state;
+        hint::CompactGame compact;
+        std::optional<hint::Hint> search;   // the coach's search of it, once made
+        std::optional<CoachView> analysis;  // and what the window shows of it
+    };
+    void Observe();
+    void StartNext();
+    void Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search);
+    void Refresh();
+    void ShowWindow();
+    std::optional<std::size_t> NextToAnalyse() const;
+    CoachReview Review() const;
+
+    Analyser analyser_;
+    QPointer<DiceWindow> main_;
+    QPointer<CoachWindow> window_;
+    std::vector<Position> positions_;  // the game's positions in play order
+    std::jthread worker_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::shared_ptr<std::atomic<bool>> busy_ = std::make_shared<std::atomic<bool>>(false);
+    std::optional<std::size_t> running_;  // the position being analysed
+    unsigned generation_ = 0;             // of the latest start or Follow()
+    std::vector<QMetaObject::Connection> connections_;
+    bool closing_ = false;
+    bool windowShown_ = true;
+    QString lastSaid_;
+};
+
+} // namespace marvolt

@@ -1,0 +1,448 @@
+#include "ui/coach/coach_window.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "ui/coach/course_graph.h"
+#include "ui/board/direction_keys.h"
+#include "ui/coach/hint_marks.h"
+#include "ui/coach/review_board.h"
+#include "ui/access/spoken.h"
+#include "ui/coach/throw_map.h"
+
+namespace marvolt {
+
+namespace {
+
+enum Page { kWaiting, kChoices, kThrows, kReview };
+
+// The direction and key of a choice: a start circle's number, or the way from the ball.
+std::pair<QString, QString> WayTo(SpotId position, SpotId spot) {
+    if (position == kNoSpot)
+        return {QCoreApplication::translate("frmCoach", "start"), QString::number(spot % kColumns + 1)};
+    if (const Move* move = Board::Get().FindLink(position, spot)) {
+        const DirectionKey& key = KeyOf(move->direction);
+        return {QCoreApplication::translate("Spoken", key.directionName),
+                QCoreApplication::translate("Spoken", key.keyName)};
+    }
+    return {};
+}
+
+QString CostText(const CoachChoice& choice, bool best) {
+    if (best) return QCoreApplication::translate("frmCoach", "the best");
+    if (choice.asGood) return QCoreApplication::translate("frmCoach", "as good as the best");
+    return FormatScore(choice.cost);
+}
+
+// A text of words broken at the space nearest its middle (a number stays as it is).
+QString InTwoLines(const QString& text) {
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+// A word joined by a hyphen ("500er-Bereich") is never broken at the end of a line,
+// as in the game's other windows: the hyphen becomes a non-breaking one. Nor is a
+// number that ends the text ("cost 1210") put alone on a line of its own.
+QString Unbroken(QString text) {
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
+            text[i] = QChar(0x2011);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isPunct()) --end;
+    qsizetype digits = end;
+    while (digits > 0 && text[digits - 1].isDigit()) --digits;
+    if (digits < end && digits > 0 && text[digits - 1] == QLatin1Char(' ')) text[digits - 1] = QChar(0x00A0);
+    return text;
+}
+
+QLabel* Legend(const QString& text, const QColor& colour) {
+    auto* label = new QLabel(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmCoach");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // It opens beside the game without taking the keys from it: the player turned it on
+    // with a key of the game and goes on playing; Escape brings the keys back likewise.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QCoreApplication::translate("frmCoach", "Coach"));
+    setAccessibleName(windowTitle());
+
+    auto* layout = new QVBoxLayout(this);
+    headline_ = new QLabel;
+    headline_->setObjectName("lblCoachHeadline");
+    headline_->setWordWrap(true);
+    headline_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    headline_->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(headline_);
+    note_ = new QLabel;
+    note_->setObjectName("lblCoachNote");
+    note_->setWordWrap(true);
+    note_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    note_->setFocusPolicy(Qt::TabFocus);
+    QFont bold = note_->font();
+    bold.setBold(true);
+    note_->setFont(bold);
+    note_->hide();
+    layout->addWidget(note_);
+
+    pages_ = new QStackedWidget;
+    pages_->addWidget(new QWidget);  // waiting: the headline says so
+
+    choices_ = new QTreeWidget;
+    choices_->setObjectName("lstChoices");
+    choices_->setAccessibleName(QCoreApplication::translate("frmCoach", "Choices, best first"));
+    choices_->setRootIsDecorated(false);
+    choices_->setColumnCount(5);
+    choices_->setHeaderLabels(
+        {QCoreApplication::translate("frmCoach", "Spot"), QCoreApplication::translate("frmCoach", "Direction"),
+         QCoreApplication::translate("frmCoach", "Key"), QCoreApplication::translate("frmCoach", "Expected"),
+         QCoreApplication::translate("frmCoach", "Cost")});
+    choices_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The cost fills the rest of the row: a stretched last section would keep the width
+    // of a longer text it once had, and push the row past the list's edge.
+    choices_->header()->setStretchLastSection(false);
+    choices_->header()->setSectionResizeMode(4, QHeaderView::Stretch);
+    pages_->addWidget(choices_);
+    choices_->installEventFilter(this);
+
+    auto* throwPage = new QWidget;
+    auto* throwLayout = new QVBoxLayout(throwPage);
+    throwLayout->setContentsMargins(0, 0, 0, 0);
+    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 across, die 2 down:"));
+    throwLayout->addWidget(across);
+    auto* mapRow = new QHBoxLayout;
+    throws_ = new ThrowMap;
+    legend_ = new ThrowLegend(*throws_);
+    across->setBuddy(throws_);
+    mapRow->addWidget(throws_);
+    mapRow->addWidget(legend_);
+    mapRow->addStretch();
+    throwLayout->addLayout(mapRow);
+    noMove_ = new QLabel;
+    noMove_->setObjectName("lblNoMoveChance");
+    throwLayout->addWidget(noMove_);
+    throwLayout->addStretch();  // the map stays under its caption, whatever the height
+    throwPage->setFocusProxy(throws_);
+    pages_->addWidget(throwPage);
+
+    auto* reviewPage = new QWidget;
+    auto* reviewLayout = new QHBoxLayout(reviewPage);
+    reviewLayout->setContentsMargins(0, 0, 0, 0);
+    decisions_ = new QListWidget;
+    decisions_->setObjectName("lstReview");
+    decisions_->setWordWrap(true);
+    decisions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    decisions_->setAccessibleName(QCoreApplication::translate("frmCoach", "Decisions, largest cost first"));
+    board_ = new ReviewBoard;
+    reviewLayout->addWidget(decisions_, 1);
+    reviewLayout->addWidget(board_, 0, Qt::AlignTop);
+    reviewPage->setFocusProxy(decisions_);
+    pages_->addWidget(reviewPage);
+    connect(decisions_, &QListWidget::currentRowChanged, this, &CoachWindow::ShowDecision);
+    layout->addWidget(pages_, 1);
+
+    graph_ = new CourseGraph;
+    layout->addWidget(graph_);
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(
+        Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()));
+    keys->addWidget(Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour()));
+    keys->addStretch();
+    layout->addLayout(keys);
+
+    ShowView(CoachView{});
+    wide_ = sizeHint().expandedTo(QSize(560, 460));
+    resize(wide_);
+}
+
+void CoachWindow::ShowView(const CoachView& view) {
+    view_ = view;
+    graph_->SetCourse(view_.course);
+    switch (view_.stage) {
+        case CoachView::Stage::Waiting:
+            pages_->setCurrentIndex(kWaiting);
+            break;
+        case CoachView::Stage::Choice:
+            ShowChoices();
+            pages_->setCurrentIndex(kChoices);
+            break;
+        case CoachView::Stage::BeforeRoll:
+            ShowThrows();
+            pages_->setCurrentIndex(kThrows);
+            break;
+        case CoachView::Stage::Review:
+            ShowReview();
+            pages_->setCurrentIndex(kReview);
+            break;
+    }
+    headline_->setText(Unbroken(Headline()));
+    headline_->setAccessibleName(Headline());
+    // The page's list or map takes the focus, unless the player put it elsewhere.
+    if (!focusWidget() || focusWidget() == headline_) pages_->currentWidget()->setFocus();
+}
+
+QString CoachWindow::Headline() const {
+    switch (view_.stage) {
+        case CoachView::Stage::Waiting:
+            return QCoreApplication::translate("frmCoach", "The coach is thinking.");
+        case CoachView::Stage::Choice: {
+            if (view_.choices.empty()) return {};
+            const CoachChoice& best = view_.choices.front();
+            QString line = QCoreApplication::translate("frmCoach", "Best: %1, expected %2")
+                               .arg(SpotName(best.spot), FormatScore(best.expected));
+            for (std::size_t i = 1; i < view_.choices.size(); ++i) {
+                const CoachChoice& c = view_.choices[i];
+                line +=
+                    QStringLiteral("; ") +
+                    (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
+                              : QCoreApplication::translate("frmCoach", "%1 costs %2")
+                                    .arg(SpotName(c.spot), FormatScore(c.cost)));
+            }
+            return line;
+        }
+        case CoachView::Stage::BeforeRoll:
+            return QCoreApplication::translate("frmCoach", "Expected final score from here: %1")
+                .arg(FormatScore(view_.expected));
+        case CoachView::Stage::Review: {
+            const CoachReview& r = view_.review;
+            const QString luck =
+                r.luck >= 0 ? QCoreApplication::translate("frmCoach", "the dice gave %1").arg(FormatScore(r.luck))
+                            : QCoreApplication::translate("frmCoach", "the dice took %1").arg(FormatScore(-r.luck));
+            return QCoreApplication::translate(
+                       "frmCoach", "Game over. Expected at the start %1, final score %2; %3; the choices cost %4.")
+                .arg(FormatScore(r.start))
+                .arg(r.final)
+                .arg(luck, FormatScore(r.cost));
+        }
+    }
+    return {};
+}
+
+void CoachWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CoachWindow::ShowNote(const QString& note) {
+    note_->setText(Unbroken(note));
+    note_->setAccessibleName(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+void CoachWindow::ShowChoices() {
+    choices_->clear();
+    for (std::size_t i = 0; i < view_.choices.size(); ++i) {
+        const CoachChoice& c = view_.choices[i];
+        const auto [direction, key] = WayTo(view_.position, c.spot);
+        auto* row = new QTreeWidgetItem(
+            choices_, QStringList{SpotName(c.spot), direction, key, FormatScore(c.expected), CostText(c, i == 0)});
+        row->setData(0, Qt::UserRole, SpotName(c.spot));
+        row->setData(4, Qt::UserRole, row->text(4));
+        for (const int column : {3, 4}) row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    FitChoices();
+    if (choices_->topLevelItemCount() == 0) return;
+    // The best shows chosen. Only a list that has the keys gets a current row: Qt's
+    // item views tell a screen reader that their current row has the focus even in a
+    // window that has none, which would pull the reader away from the game at every
+    // roll. A list without one takes its first row when the player tabs into it.
+    if (choices_->hasFocus())
+        choices_->setCurrentItem(choices_->topLevelItem(0));
+    else
+        choices_->topLevelItem(0)->setSelected(true);
+}
+
+bool CoachWindow::choicesNarrow() const { return choices_->isColumnHidden(1); }
+
+void CoachWindow::FitChoices() {
+    // One line a choice where all five columns fit the list's width; else, in a narrow
+    // window, the direction and key go under the spot's name, so the values stay in
+    // sight with no sideways scrolling: the name breaks after its comma, a cost in
+    // words at its middle space.
+    const auto setNarrow = [&](bool narrow) {
+        for (int i = 0; i < choices_->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = choices_->topLevelItem(i);
+            const QString name = row->data(0, Qt::UserRole).toString();
+            const QString cost = row->data(4, Qt::UserRole).toString();
+            row->setText(0, narrow ? QStringLiteral("%1\n%2, %3").arg(QString(name).replace(QStringLiteral(", "), QStringLiteral(",\n")),
+                                                                      row->text(1), row->text(2))
+                                   : name);
+            row->setText(4, narrow ? InTwoLines(cost) : cost);
+            // A screen reader reads the cells as they are in the wide form.
+            row->setData(0, Qt::AccessibleTextRole, name);
+            row->setData(4, Qt::AccessibleTextRole, cost);
+        }
+        choices_->setColumnHidden(1, narrow);
+        choices_->setColumnHidden(2, narrow);
+    };
+    setNarrow(false);
+    int needs = 0;
+    for (int column = 0; column < choices_->columnCount(); ++column)
+        needs += std::max(static_cast<const QAbstractItemView*>(choices_)->sizeHintForColumn(column),
+                          choices_->header()->sectionSizeHint(column));
+    if (needs > choices_->viewport()->width()) setNarrow(true);
+}
+
+bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The list's own width decides its form, whenever the list is laid out anew.
+    if (watched == choices_ && event->type() == QEvent::Resize) FitChoices();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CoachWindow::ShowThrows() {
+    throws_->SetThrows(view_.throws);
+    legend_->Refresh();
+    noMove_->setText(
+        QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
+}
+
+void CoachWindow::ShowReview() {
+    const std::vector<ReviewedChoice>& decisions = view_.review.decisions;
+    decisionOrder_.resize(decisions.size());
+    for (std::size_t i = 0; i < decisions.size(); ++i) decisionOrder_[i] = i;
+    // Largest cost first; equal costs in play order.
+    std::stable_sort(decisionOrder_.begin(), decisionOrder_.end(),
+                     [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+    {
+        const QSignalBlocker quiet(decisions_);
+        decisions_->clear();
+        for (const std::size_t i : decisionOrder_) {
+            const ReviewedChoice& d = decisions[i];
+            QString text;
+            if (d.made == d.best)
+                text =
+                    QCoreApplication::translate("frmCoach", "Roll %1: %2, the best").arg(d.roll).arg(SpotName(d.made));
+            else if (d.asGood)
+                text = QCoreApplication::translate("frmCoach", "Roll %1: %2, as good as the best")
+                           .arg(d.roll)
+                           .arg(SpotName(d.made));
+            else
+                text = QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, cost %4")
+                           .arg(d.roll)
+                           .arg(SpotName(d.made), SpotName(d.best), FormatScore(d.cost));
+            auto* item = new QListWidgetItem(Unbroken(text), decisions_);
+            item->setData(Qt::AccessibleTextRole, text);
+        }
+    }
+    // The costliest decision's position shows at once, chosen; a current row only in a
+    // list that has the keys, as with the choices.
+    if (decisions_->count() > 0 && decisions_->hasFocus()) {
+        decisions_->setCurrentRow(0);
+    } else {
+        if (decisions_->count() > 0) decisions_->item(0)->setSelected(true);
+        ShowDecision(decisions_->count() > 0 ? 0 : -1);
+    }
+}
+
+void CoachWindow::ShowDecision(int row) {
+    if (row < 0 || std::size_t(row) >= decisionOrder_.size()) {
+        board_->Show(nullptr, kNoSpot, kNoSpot);
+        return;
+    }
+    const ReviewedChoice& d = view_.review.decisions[decisionOrder_[std::size_t(row)]];
+    board_->Show(&d.before, d.made, d.best);
+}
+
+QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap) {
+    narrow = narrow.boundedTo(wide);
+    const int height = std::min(wide.height(), free.height());
+    const int y = std::clamp(main.top(), free.top(), std::max(free.top(), free.bottom() + 1 - height));
+    const auto inside = [&](int x, int width) {
+        return QRect(std::clamp(x, free.left(), std::max(free.left(), free.right() + 1 - width)), y, width, height);
+    };
+    const int roomRight = free.right() + 1 - (main.right() + 1 + gap), roomLeft = main.left() - gap - free.left();
+    const int right = std::clamp(roomRight, narrow.width(), wide.width());
+    const int left = std::clamp(roomLeft, narrow.width(), wide.width());
+    const QRect places[] = {inside(main.right() + 1 + gap, right), inside(main.left() - gap - left, left)};
+    const auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    const QRect* best = &places[0];
+    for (const QRect& place : places) {
+        const auto rank = [&](const QRect& r) { return std::tuple(covered(r, board), covered(r, main), -r.width()); };
+        if (rank(place) < rank(*best)) best = &place;
+    }
+    return *best;
+}
+
+QSize CoachWindow::NarrowSize() const {
+    // The narrow form of the choices with the widest texts any position gives (a spot's
+    // name in its lines, any direction and key, the widest value and cost), measured
+    // as the list measures its own columns.
+    const QFontMetrics metrics(choices_->font());
+    const auto widestLine = [&](const QString& now, const QString& text) {
+        QString best = now;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(best)) best = line;
+        return best;
+    };
+    QString name, value = FormatScore(18880), cost = value;  // above any expected final score
+    for (SpotId spot = 0; spot < kSpots; ++spot)
+        name = widestLine(name, SpotName(spot).replace(QStringLiteral(", "), QStringLiteral(",\n")));
+    for (const DirectionKey& key : kDirectionKeys)
+        name = widestLine(name, QCoreApplication::translate("Spoken", key.directionName) + QStringLiteral(", ") +
+                                    QCoreApplication::translate("Spoken", key.keyName));
+    for (const char* words : {"the best", "as good as the best"})
+        cost = widestLine(cost, InTwoLines(QCoreApplication::translate("frmCoach", words)));
+    QTreeWidget probe;
+    probe.setFont(choices_->font());
+    probe.setRootIsDecorated(false);
+    probe.setColumnCount(choices_->columnCount());
+    QStringList headers;
+    for (int column = 0; column < choices_->columnCount(); ++column) headers << choices_->headerItem()->text(column);
+    probe.setHeaderLabels(headers);
+    new QTreeWidgetItem(&probe, QStringList{name, {}, {}, value, cost});
+    // Its frame, and room for the scroll bar that a long list of three-line rows needs.
+    int width = 2 * choices_->frameWidth() + choices_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, choices_);
+    for (const int column : {0, 3, 4})
+        width += std::max(static_cast<const QAbstractItemView&>(probe).sizeHintForColumn(column),
+                          probe.header()->sectionSizeHint(column));
+    const QMargins margins = layout()->contentsMargins();
+    QSize narrow = minimumSizeHint().expandedTo(minimumSize());
+    narrow.setWidth(std::max(narrow.width(), width + margins.left() + margins.right()));
+    return narrow;
+}
+
+void CoachWindow::PlaceBeside(const QWidget& main) {
+    const QScreen* screen = main.screen();
+    const QRect beside = main.frameGeometry();
+    const QRect free = screen ? screen->availableGeometry() : beside.united(QRect(beside.topRight(), wide_));
+    const QWidget* board = main.findChild<QWidget*>(QStringLiteral("board"));
+    const QRect boardOnScreen = board ? QRect(board->mapToGlobal(QPoint(0, 0)), board->size()) : beside;
+    // The window system's frame around the window; before it is first shown, the one
+    // around the main window, which the same window manager draws.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) frame = beside.size() - main.size();
+    const QRect place = CoachPlace(free, beside, boardOnScreen, wide_ + frame, NarrowSize() + frame);
+    resize(place.size() - frame);
+    move(place.topLeft());
+}
+
+}  // namespace marvolt

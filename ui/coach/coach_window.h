@@ -1,0 +1,88 @@
+#pragma once
+// The Coach window: modeless, beside the main window, showing what the coach makes of
+// the game in play. At a choice the choices ranked, each with its spot, direction,
+// key, expected final score and cost against the best; before a roll the expected
+// final score from here and the map of the 36 throws; throughout the graph of the
+// game's course; at "Game over" the review, whose decisions show their position on a
+// small board. A line above it all carries what the player should know now: why a
+// click was refused, or what a held move would cost.
+//
+// It shows a CoachView and nothing else; who fills the view decides when.
+#include <QWidget>
+
+#include "ui/coach/coach_view.h"
+
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QTreeWidget;
+
+namespace marvolt {
+
+class CourseGraph;
+class ReviewBoard;
+class ThrowLegend;
+class ThrowMap;
+
+// Where a window goes beside the main window (frame `main`, its board `board`, both on
+// the screen) inside the screen's free area `free`, as frame rectangles: to the right or
+// the left of the main window, `gap` away, as wide as `wide` where there is room and
+// down to `narrow` where there is less, moved into the free area where even that is
+// too wide. Of those places the one that covers the least of the board wins, then the
+// least of the main window, then the widest, then the right before the left.
+QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap = 8);
+
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A top-level window; it deletes itself when closed.
+    explicit CoachWindow(QWidget* parent = nullptr);
+
+    void ShowView(const CoachView& view);
+    const CoachView& view() const { return view_; }
+    // The line above the rest: a refusal's reason, a warning; empty hides it.
+    void ShowNote(const QString& note);
+    // Beside `main` on its screen, inside the screen's free area, where it covers
+    // the least of main's board (see CoachPlace).
+    void PlaceBeside(const QWidget& main);
+    // The size the window opens at, and the narrowest it can be with everything in it.
+    QSize WideSize() const { return wide_; }
+    QSize NarrowSize() const;
+
+    // The first line of what the window shows: the ranking at a choice, the expected
+    // final score before a roll, the summary at the review. A screen reader says it.
+    QString Headline() const;
+
+Q_SIGNALS:
+    // Escape: the player is done looking and goes back to the game. The window stays
+    // open, as a tool window does; the coach goes off only by its item or the close box.
+    void leave();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowChoices();
+    void FitChoices();
+    bool choicesNarrow() const;
+    void ShowThrows();
+    void ShowReview();
+    void ShowDecision(int row);
+
+    CoachView view_;
+    QLabel* headline_ = nullptr;
+    QLabel* note_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QTreeWidget* choices_ = nullptr;
+    ThrowMap* throws_ = nullptr;
+    ThrowLegend* legend_ = nullptr;
+    QLabel* noMove_ = nullptr;
+    QListWidget* decisions_ = nullptr;
+    ReviewBoard* board_ = nullptr;
+    CourseGraph* graph_ = nullptr;
+    std::vector<std::size_t> decisionOrder_;
+    QSize wide_;  // the list's rows, as indices of review.decisions
+};
+
+} // namespace marvolt

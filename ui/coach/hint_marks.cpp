@@ -1,0 +1,259 @@
+#include "ui/coach/hint_marks.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "ui/board/direction_keys.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
+#include "ui/access/spoken.h"
+
+namespace marvolt {
+
+namespace {
+
+// A green that nothing else on the window uses, so a mark never reads as a ball's path.
+const QColor kMark(0, 128, 0);
+constexpr double kRingGap = 2.5;   // pixels between a spot circle and the ring, at most
+constexpr double kLabelGap = 0.5;  // pixels between a spot circle and its number's box
+
+QRectF TextBox(const QFont& font, const QString& text, QPointF topLeft) {
+    const QFontMetricsF metrics(font);
+    return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+// The box the glyphs of a score take, with half a pixel around them: digits need
+// less height than a line of text.
+QRectF InkBox(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).tightBoundingRect(text).adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
+bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
+    for (const QRectF& t : taken)
+        if (box.intersects(t)) return false;
+    return layout::kBoardFrame.px().adjusted(1, 1, -1, -1).contains(box);
+}
+
+double DistanceSquared(QPointF a, QPointF b) {
+    const QPointF d = a - b;
+    return QPointF::dotProduct(d, d);
+}
+
+// The point of the box nearest to p.
+QPointF NearestIn(const QRectF& box, QPointF p) {
+    return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
+}
+
+} // namespace
+
+bool NearestToItsSpot(const QRectF& box, SpotId spot) {
+    // A number reads as its spot's when that spot's centre is the nearest one both to
+    // the number's middle and to its nearest edge; otherwise the eye takes it for the
+    // neighbour's.
+    static const std::vector<QPointF> centres = [] {
+        std::vector<QPointF> c;
+        for (SpotId id = 0; id < kSpots; ++id) c.push_back(layout::CircleIn(layout::SpotCircleBox(id)).center());
+        return c;
+    }();
+    const QPointF own = centres[std::size_t(spot)];
+    const double middle = DistanceSquared(box.center(), own), edge = DistanceSquared(NearestIn(box, own), own);
+    for (SpotId id = 0; id < kSpots; ++id) {
+        if (id == spot) continue;
+        const QPointF other = centres[std::size_t(id)];
+        if (DistanceSquared(box.center(), other) <= middle) return false;
+        if (DistanceSquared(NearestIn(box, other), other) <= edge) return false;
+    }
+    return true;
+}
+
+QString FormatScore(double score) {
+    return QString::number(std::lround(score / 10.0) * 10);
+}
+
+QFont HintFont() { return DesignFont(6.75); }
+
+namespace {
+
+// The ring around a spot's circle, as wide as it can be up to `widest` pixels outside
+// the circle without touching a text, a widget or another circle.
+QRectF RingAround(SpotId spot, double widest) {
+    static const std::vector<QRectF> keepClear = KeepClearBoxes();
+    const QRectF circle = layout::CircleIn(layout::SpotCircleBox(spot));
+    QRectF ring;
+    for (double gap = widest; gap >= 0; gap -= 0.5) {
+        ring = circle.adjusted(-gap, -gap, gap, gap);
+        bool clear = true;
+        for (const QRectF& box : keepClear)
+            if (box != circle && ring.intersects(box)) clear = false;
+        if (clear) break;
+    }
+    return ring;
+}
+
+} // namespace
+
+std::vector<QRectF> KeepClearBoxes() {
+    std::vector<QRectF> boxes;
+    const auto autoSized = [&](const layout::CaptionBox& label, const QFont& font) {
+        const QString caption = QString::fromUtf8(label.caption.data(), int(label.caption.size()));
+        boxes.push_back(label.box.px().united(TextBox(font, caption, label.box.px().topLeft())));
+    };
+    autoSized(layout::kLabel1, DesignFont(12, true));
+    autoSized(layout::kLabel12, DesignFont(9.75, true));
+    for (int i = 0; i < kCompassLabels; ++i) autoSized(layout::CompassLabelBox(CompassLabel(i)), DesignFont(8.25));
+    // A section's value: its caption, at the top of its opaque box.
+    for (const layout::SectionOutline& outline : layout::SectionOutlines()) {
+        const QString caption = QString::fromUtf8(outline.label.caption.data(), int(outline.label.caption.size()));
+        boxes.push_back(TextBox(DesignFont(8.25, true), caption, outline.label.box.px().topLeft()));
+    }
+    for (const layout::NamedBox& widget : layout::kWidgets) boxes.push_back(widget.box.px());
+    for (SpotId id = 0; id < kSpots; ++id) boxes.push_back(layout::CircleIn(layout::SpotCircleBox(id)));
+    return boxes;
+}
+
+namespace {
+
+// The places a label may take beside the box around its spot, best first: below,
+// above, right and left, each straight on and then moved along its side; only those
+// nearer its own spot than any other.
+std::vector<QRectF> PlacesBeside(SpotId spot, const QRectF& around, const QSizeF& size) {
+    const double w = size.width(), h = size.height();
+    const double x = around.center().x() - w / 2, y = around.center().y() - h / 2;
+    std::vector<QPointF> corners;
+    for (const double shift : {0.0, -0.25, 0.25, -0.5, 0.5}) {
+        corners.emplace_back(x + shift * w, around.bottom());
+        corners.emplace_back(x + shift * w, around.top() - h);
+    }
+    for (const double shift : {0.0, -0.5, 0.5}) {
+        corners.emplace_back(around.right(), y + shift * h);
+        corners.emplace_back(around.left() - w, y + shift * h);
+    }
+    std::vector<QRectF> places;
+    for (const QPointF& corner : corners)
+        if (const QRectF box(corner, size); NearestToItsSpot(box, spot)) places.push_back(box);
+    return places;
+}
+
+// Gives every label a place that covers nothing taken, trying the better places
+// first; backs up when a later label finds no room. False when there is no way.
+bool Place(std::vector<HintLabel>& labels, const std::vector<std::vector<QRectF>>& places, std::size_t next,
+           std::vector<QRectF>& taken, int& tries) {
+    if (next == labels.size()) return true;
+    for (const QRectF& box : places[next]) {
+        if (++tries > 100000) return false;
+        if (!Clear(box, taken)) continue;
+        labels[next].box = box;
+        taken.push_back(box);
+        if (Place(labels, places, next + 1, taken, tries)) return true;
+        taken.pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
+HintPlacement PlaceHint(const hint::Hint& hint) {
+    static const std::vector<QRectF> keepClear = KeepClearBoxes();
+    const auto place = [&](double ringGap, bool all) {
+        HintPlacement placement;
+        std::vector<QRectF> taken = keepClear;
+        if (hint.best != kNoSpot) {
+            placement.ring = RingAround(hint.best, ringGap);
+            taken.push_back(placement.ring);
+        }
+        std::vector<std::vector<QRectF>> places;
+        for (const hint::ChoiceValue& choice : hint.choices) {
+            QFont font = HintFont();
+            font.setBold(choice.spot == hint.best);
+            const QString text = FormatScore(choice.expected);
+            placement.labels.push_back({choice.spot, {}, text});
+            const QRectF circle = layout::CircleIn(layout::SpotCircleBox(choice.spot));
+            const QRectF around =
+                choice.spot == hint.best ? placement.ring : circle.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+            places.push_back(PlacesBeside(choice.spot, around, InkBox(font, text).size()));
+        }
+        int tries = 0;
+        if (Place(placement.labels, places, 0, taken, tries)) return std::optional(placement);
+        if (all) return std::optional<HintPlacement>();
+        // No room for all: each in turn where it fits, the others left out.
+        std::vector<HintLabel> placed;
+        taken.resize(keepClear.size() + (hint.best != kNoSpot));
+        for (std::size_t i = 0; i < placement.labels.size(); ++i)
+            for (const QRectF& box : places[i])
+                if (Clear(box, taken)) {
+                    placed.push_back({placement.labels[i].spot, box, placement.labels[i].text});
+                    taken.push_back(box);
+                    break;
+                }
+        placement.labels = placed;
+        return std::optional(placement);
+    };
+    // The ring narrows where its number would otherwise stand nearer another spot.
+    for (double gap = kRingGap; gap >= 0; gap -= 0.5)
+        if (std::optional<HintPlacement> placement = place(gap, true)) return *placement;
+    return *place(kRingGap, false);
+}
+
+QRectF HintSummaryBox() {
+    // Below Yes and No, the full width of the left half.
+    const layout::TwipsRect yes = *layout::WidgetBox("cmdYes");
+    const double top = yes.bottom() / layout::kTwipsPerPixel + 2;
+    return QRectF(QPointF(8, top), QPointF(layout::kBoardFrame.px().left() - 8, layout::kWindow.px().height() - 2));
+}
+
+QString HintSummary(const hint::Hint& hint) {
+    return QCoreApplication::translate("frmDice", "Hint: expected final score %1").arg(FormatScore(hint.expected));
+}
+
+void PaintHint(QPainter& painter, const hint::Hint& hint) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const HintPlacement placement = PlaceHint(hint);
+    if (hint.best != kNoSpot) {
+        // The stroke stays inside the ring's box.
+        painter.setPen(QPen(kMark, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(placement.ring.adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+    QFont font = HintFont();
+    painter.setPen(kMark);
+    for (const HintLabel& label : placement.labels) {
+        font.setBold(label.spot == hint.best);
+        painter.setFont(font);
+        // From the baseline, so the glyphs land on the box they were placed by.
+        painter.drawText(label.box.topLeft() - InkBox(font, label.text).topLeft(), label.text);
+    }
+    painter.setFont(DesignFont(8.25));
+    painter.setPen(Qt::black);
+    painter.drawText(HintSummaryBox(), Qt::AlignLeft | Qt::AlignVCenter, HintSummary(hint));
+    painter.restore();
+}
+
+QString HintSpeech(const hint::Hint& hint, const GameState& state) {
+    if (!hint.atChoice)
+        return QCoreApplication::translate("Spoken", "Expected final score %1").arg(FormatScore(hint.expected));
+    const auto said = [&](const hint::ChoiceValue& choice) {
+        QString text = SpotName(choice.spot);
+        if (const Move* move = Board::Get().FindLink(state.positionSpot, choice.spot))
+            text += QStringLiteral(", ") +
+                    QCoreApplication::translate("Spoken", KeyOf(move->direction).directionName);
+        return QCoreApplication::translate("Spoken", "%1, expected %2").arg(text, FormatScore(choice.expected));
+    };
+    QStringList parts;
+    for (const hint::ChoiceValue& choice : hint.choices) {
+        if (choice.spot == hint.best) {
+            parts.prepend(QCoreApplication::translate("Spoken", "Best: %1").arg(said(choice)));
+        } else {
+            parts << said(choice);
+        }
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace marvolt
