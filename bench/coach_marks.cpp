@@ -29,7 +29,7 @@ struct GameFigures {
     double skill = 0, cost = 0;
     int decisions = 0, final = 0;
     MarkCounts marks{};
-    std::array<int, 10> reasons{};         // by ReasonKind
+    std::array<int, kReasonKinds> reasons{};  // by ReasonKind
     std::vector<double> costs;             // of every decision outside its noise
 };
 
@@ -47,11 +47,6 @@ MeanInterval Of(const std::vector<double>& v) {
     return m;
 }
 
-const char* KindName(int k) {
-    constexpr const char* kNames[] = {"none",  "ends ball",   "lower bottom", "no bottom",   "bonus lost",
-                                      "dead section", "path given up", "blue cut off", "start given up", "chances"};
-    return kNames[k];
-}
 
 } // namespace
 
@@ -107,7 +102,7 @@ int main(int argc, char** argv) {
         for (auto& w : workers) w.join();
         std::vector<double> skill, cost, final, decisions;
         MarkCounts marks{};
-        std::array<int, 10> reasons{};
+        std::array<int, kReasonKinds> reasons{};
         for (const GameFigures& f : figures) {
             skill.push_back(f.skill);
             cost.push_back(f.cost);
@@ -124,7 +119,7 @@ int main(int argc, char** argv) {
                     marks[1] / double(games), marks[2] / double(games), marks[3] / double(games));
         std::printf("  reasons:");
         for (std::size_t k = 1; k < reasons.size(); ++k)
-            if (reasons[k]) std::printf(" %s %d;", KindName(int(k)), reasons[k]);
+            if (reasons[k]) std::printf(" %s %d;", NameOf(static_cast<ReasonKind>(k)), reasons[k]);
         std::printf("\n");
     }
     if (!pooled.empty()) {

@@ -7,9 +7,9 @@ namespace marvolt::hint {
 // Measured by bench/coach_marks (the command and its seeds are in docs/).
 const std::array<SkillReference, kSkillBands> kSkillReferences = {{
     {SkillBand::Coach, 0, 0},
-    {SkillBand::TableGreedy, 1400, 200},
-    {SkillBand::Greedy, 3700, 700},
-    {SkillBand::Random, 4000, 600},
+    {SkillBand::TableGreedy, 1562, 93},
+    {SkillBand::Greedy, 3343, 160},
+    {SkillBand::Random, 4608, 167},
 }};
 
 double UpperLimitOf(SkillBand band) {

@@ -139,31 +139,39 @@ Finish CanTakeIn(std::array<Ball, kSpots>& colour, SpotId at, Spots targets, int
     return unknown ? Finish::Unknown : Finish::No;
 }
 
-// Whether the section can still be finished after a choice: by the ball that chose, or
-// by the blue ball once the yellow one has ended. Certain wherever it says Yes or No;
-// while the yellow ball plays on and cannot finish it alone, whether the blue ball
-// could after it is not searched (Unknown), unless a spot is out of every ball's reach.
-Finish CanFinish(const After& a, Section section, bool blueChose) {
-    const int i = static_cast<int>(section);
-    if (a.game.filled[std::size_t(i)] == InfoOf(section).size) return Finish::Yes;
-    if (OutOfReach(a, section) != kNoSpot) return Finish::No;
+// The longest path search a section's fact may take: the worst position then takes a
+// few milliseconds, and a search cut short claims nothing.
+constexpr int kPathSearchBudget = 1500;
+
+// The section can no longer be finished after a choice, for certain: a free spot of it
+// is out of every ball's reach, or the blue ball chose and no path of its takes in all
+// its free spots.
+bool CannotFinish(const After& a, Section section, bool blueChose) {
+    if (a.game.filled[std::size_t(section)] == InfoOf(section).size) return false;
+    if (OutOfReach(a, section) != kNoSpot) return true;
+    if (!blueChose) return false;  // the blue ball may still, after the yellow: not searched
+    if (a.ended) return true;      // the game is over
+    std::array<Ball, kSpots> colour = a.game.colour;
+    int budget = kPathSearchBudget;
+    return CanTakeIn(colour, a.game.position, FreeSpotsOf(a.game, section), budget) == Finish::No;
+}
+
+// The section can still be finished after a choice, for certain: it is, or the ball
+// that chose has a path that takes in all its free spots, or, once the yellow ball
+// has ended, the blue ball has from a start circle.
+bool CanStillFinish(const After& a, Section section, bool blueChose) {
+    if (a.game.filled[std::size_t(section)] == InfoOf(section).size) return true;
+    if (OutOfReach(a, section) != kNoSpot) return false;
     const Spots targets = FreeSpotsOf(a.game, section);
     std::array<Ball, kSpots> colour = a.game.colour;
-    int budget = 20000;
-    if (!a.ended) {
-        const Finish own = CanTakeIn(colour, a.game.position, targets, budget);
-        return own == Finish::Yes || blueChose ? own : Finish::Unknown;
-    }
-    if (blueChose) return Finish::No;  // the game is over
-    bool unknown = false;
+    int budget = kPathSearchBudget;
+    if (!a.ended) return CanTakeIn(colour, a.game.position, targets, budget) == Finish::Yes;
+    if (blueChose) return false;
     for (int c = 0; c < kColumns; ++c) {
         const SpotId circle = SpotAt(0, c);
-        if (colour[circle] != Ball::Free) continue;
-        const Finish f = CanTakeIn(colour, circle, targets, budget);
-        if (f == Finish::Yes) return f;
-        unknown |= f == Finish::Unknown;
+        if (colour[circle] == Ball::Free && CanTakeIn(colour, circle, targets, budget) == Finish::Yes) return true;
     }
-    return unknown ? Finish::Unknown : Finish::No;
+    return false;
 }
 
 // The sections with free spots that `before` reaches and `after` does not reach at all.
@@ -197,7 +205,8 @@ bool CutOff(ReasonKind kind, const CompactGame& game, const Spots& made, const S
 
 const char* NameOf(ReasonKind kind) {
     constexpr const char* kNames[] = {"None",        "EndsBall",    "LowerBottom",  "NoBottom", "BonusLost",
-                                      "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "Chances"};
+                                      "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "FewerPoints",
+                                      "FurtherDown", "FewerWays",   "Chances"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -246,8 +255,7 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best) {
     // the one whose bonus is largest.
     for (int i = 0; i < kSections; ++i) {
         const Section s = static_cast<Section>(i);
-        if (a.game.filled[std::size_t(i)] == InfoOf(s).size) continue;
-        if (CanFinish(a, s, position.blue) != Finish::No || CanFinish(b, s, position.blue) != Finish::Yes) continue;
+        if (!CannotFinish(a, s, position.blue) || !CanStillFinish(b, s, position.blue)) continue;
         const bool doubled = position.blue && (a.game.yellowSections >> i & 1u);
         const int bonus = CompletionBonus(s, doubled);
         if (r.kind == ReasonKind::BonusLost && bonus <= r.points) continue;
@@ -261,7 +269,7 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best) {
 
     if (madeSpot.kind == SpotKind::Scoring && madeSpot.section != board.spot(best).section &&
         a.game.filled[std::size_t(madeSpot.section)] != InfoOf(madeSpot.section).size &&
-        CanFinish(a, madeSpot.section, position.blue) == Finish::No) {
+        CannotFinish(a, madeSpot.section, position.blue)) {
         r.kind = ReasonKind::DeadSection;
         r.section = madeSpot.section;
         r.spot = OutOfReach(a, madeSpot.section);
@@ -291,6 +299,33 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best) {
             }
         }
     }
+
+    // What the two choices do at once.
+    const int pointsNow = a.game.score - position.score, bestNow = b.game.score - position.score;
+    if (bestNow > pointsNow) {
+        r.kind = ReasonKind::FewerPoints;
+        r.otherSpot = best;
+        r.points = pointsNow;
+        r.otherPoints = bestNow;
+        return r;
+    }
+    if (!a.ended && !b.ended) {
+        const Spot& bestSpot = board.spot(best);
+        if (madeSpot.row > bestSpot.row) {
+            r.kind = ReasonKind::FurtherDown;
+            r.spot = made;
+            r.otherSpot = best;
+            return r;
+        }
+        const int ways = std::popcount(a.game.ways), bestWays = std::popcount(b.game.ways);
+        // One way fewer of many is no fact worth telling.
+        if (ways < bestWays && (ways <= 2 || bestWays - ways >= 2)) {
+            r.kind = ReasonKind::FewerWays;
+            r.points = ways;
+            r.otherPoints = bestWays;
+            return r;
+        }
+    }
     r.kind = ReasonKind::Chances;
     return r;
 }
@@ -304,6 +339,22 @@ Reason ReasonFor(const CompactGame& position, const Hint& search, SpotId made) {
     Reason none;
     none.blue = position.blue;
     return none;
+}
+
+Verdict Judge(const CompactGame& position, const Hint& search, SpotId chosen) {
+    Verdict v;
+    v.reason.blue = position.blue;
+    for (const ChoiceValue& c : search.choices)
+        if (c.spot == chosen) {
+            v.listed = true;
+            v.best = chosen == search.best;
+            v.cost = c.cost;
+            v.noise = c.noise;
+            v.withinNoise = c.withinNoise;
+            v.mark = MarkOf(c.cost, c.withinNoise);
+            v.reason = ReasonFor(position, search, chosen);
+        }
+    return v;
 }
 
 } // namespace marvolt::hint

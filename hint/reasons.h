@@ -12,6 +12,7 @@
 // the yellow ball's later moves can only take more away from it.
 #include <cstdint>
 
+#include "hint/marks.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
@@ -52,10 +53,20 @@ enum class ReasonKind : std::uint8_t {
     // The yellow ball's choice leaves the blue ball's start circle `spot` without a
     // free spot below it (a blue start there would end at once), which the best keeps.
     StartGivenUp,
+    // The best earns more at once: `otherPoints` (its spot, a section's bonus, and when it
+    // ends the ball the ball's bonus) against this choice's `points`. `otherSpot`: the best.
+    FewerPoints,
+    // Both play on, and this choice takes the ball further down the board than the best:
+    // `spot` (the choice) lies on a lower row than `otherSpot` (the best).
+    FurtherDown,
+    // Both play on, and this choice leaves the ball fewer free ways on: `points` of them
+    // against the best's `otherPoints`, where that is two at most or two fewer.
+    FewerWays,
     // None of these facts tells the choice from the best: the difference comes from the
     // chances further on.
     Chances,
 };
+constexpr int kReasonKinds = static_cast<int>(ReasonKind::Chances) + 1;
 
 // The kind's name in code, for logs and tools (the window words a reason itself).
 const char* NameOf(ReasonKind kind);
@@ -86,5 +97,18 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best);
 // search's best when the choice NeedsReason(), None otherwise (and for a spot the
 // search does not list).
 Reason ReasonFor(const CompactGame& position, const Hint& search, SpotId made);
+
+// How one choice of a search compares with the best: what a player's second try at a
+// position is told. For a spot the search does not list, `listed` is false and the
+// rest says nothing.
+struct Verdict {
+    bool listed = false;
+    bool best = false;        // the search's best itself
+    double cost = 0, noise = 0;
+    bool withinNoise = true;
+    Mark mark = Mark::Best;
+    Reason reason;            // as ReasonFor: kind None unless the choice is costly
+};
+Verdict Judge(const CompactGame& position, const Hint& search, SpotId chosen);
 
 } // namespace marvolt::hint

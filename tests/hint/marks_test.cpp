@@ -6,6 +6,7 @@
 #include "game/record.h"
 #include "game/seams.h"
 #include "hint/coach.h"
+#include "reason_print.h"
 
 namespace marvolt::hint {
 namespace {

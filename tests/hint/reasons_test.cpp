@@ -10,17 +10,9 @@
 #include "game/seams.h"
 #include "hint/coach.h"
 #include "hint/reasons.h"
+#include "reason_print.h"
 
 namespace marvolt::hint {
-
-void PrintTo(const Reason& r, std::ostream* os) {
-    const auto name = [](SpotId s) { return s == kNoSpot ? std::string_view("none") : Board::Get().spot(s).name; };
-    *os << NameOf(r.kind) << (r.blue ? " (blue)" : " (yellow)") << " spot " << name(r.spot) << " other "
-        << name(r.otherSpot) << " section " << int(r.section) << " sections " << int(r.sections) << " points "
-        << r.points << " other " << r.otherPoints << " score " << r.score << (r.gameOver ? " game over" : "")
-        << (r.doubled ? " doubled" : "");
-}
-
 namespace {
 
 SpotId Named(std::string_view name) {
@@ -212,13 +204,15 @@ TEST(Reasons, ASectionThatCannotBeFinished) {
     Reason dead = Expect(ReasonKind::DeadSection, true);
     dead.section = Section::S100TL;
     dead.spot = Named("100TL1");
+    Reason fewer = With(Expect(ReasonKind::FewerPoints, true), kNoSpot, 0, Named("100TL3"), 100);
 
     for (const Case& c : {
              // 100TL1 is within reach from Top2, yet no path takes in all of 100TL.
              Case{"a start away from a section no start can finish", start, "Top3", "Top2",
                   Expect(ReasonKind::Chances, true)},
              Case{"into a section that can no longer be finished", into, "100TL3", "Dot0", dead},
-             Case{"past it", into, "Dot0", "100TL3", Expect(ReasonKind::Chances, true)},
+             // Past it the one fact left is the best's 100 at once.
+             Case{"past it", into, "Dot0", "100TL3", fewer},
          })
         Check(c);
 }
@@ -239,12 +233,29 @@ TEST(Reasons, TheYellowBallCuttingTheBlueBallOff) {
     const CompactGame besideTop1 = top.ChoiceAfter(3, 4, "100TL2", "100TL4");
     Reason circle = Expect(ReasonKind::StartGivenUp, false);
     circle.spot = Named("Top1");
+    Reason down = Expect(ReasonKind::FurtherDown, false);
+    down.spot = Named("100TL4");
+    down.otherSpot = Named("100TL2");
 
     for (const Case& c : {
              Case{"closing the ring", closing, "Dot39", "200BL2", cut},
+             // Open, the two differ only in the ways on, six from 200BL1 and seven from
+             // 200BL2: no fact worth telling.
              Case{"leaving it open", closing, "200BL1", "200BL2", Expect(ReasonKind::Chances, false)},
              Case{"walling in a start circle", besideTop1, "100TL2", "100TL4", circle},
-             Case{"leaving it a way", besideTop1, "100TL4", "100TL2", Expect(ReasonKind::Chances, false)},
+             Case{"leaving it a way, a row further down", besideTop1, "100TL4", "100TL2", down},
+         })
+        Check(c);
+}
+
+TEST(Reasons, TheWaysOnAStartLeaves) {
+    // Top1 in the corner has two spots below it, Top3 three.
+    Played start;
+    const CompactGame position = start.ChoiceAfter(1, 3, "Top1", "Top3");
+    for (const Case& c : {
+             Case{"the corner circle", position, "Top1", "Top3",
+                  With(Expect(ReasonKind::FewerWays, false), kNoSpot, 2, kNoSpot, 3)},
+             Case{"the middle one", position, "Top3", "Top1", Expect(ReasonKind::Chances, false)},
          })
         Check(c);
 }
@@ -275,6 +286,17 @@ TEST(Reasons, OnlyACostlyChoiceGetsOne) {
         EXPECT_EQ(ReasonFor(position, search, Named("Bottom0")).kind, ReasonKind::None);
         // A spot the search does not list is no choice of it.
         EXPECT_EQ(ReasonFor(position, search, Named("Dot48")).kind, ReasonKind::None);
+        EXPECT_FALSE(Judge(position, search, Named("Dot48")).listed);
+        // A second try hears the same: the mark of the cost, the reason of a costly choice.
+        const Verdict tried = Judge(position, search, Named("Bottom1")), best = Judge(position, search, Named("Bottom0"));
+        EXPECT_TRUE(tried.listed);
+        EXPECT_FALSE(tried.best);
+        EXPECT_EQ(tried.cost, c.cost);
+        EXPECT_EQ(tried.reason.kind, c.expected);
+        EXPECT_EQ(tried.mark, c.withinNoise ? Mark::Best : c.cost < kMistakeCost ? Mark::Inaccuracy : Mark::Blunder);
+        EXPECT_TRUE(best.best);
+        EXPECT_EQ(best.mark, Mark::Best);
+        EXPECT_EQ(best.reason.kind, ReasonKind::None);
     }
 }
 
