@@ -70,13 +70,11 @@ fi
 
 # ---- lintian ----
 
-# The .changes names the source package (.dsc) and the binary packages. Two tags are
-# allowed: the first upload of a new package closes no ITP bug here, and the game
-# has no upstream releases to watch for, as they are made from this tree.
-allowed=(initial-upload-closes-no-bugs debian-watch-file-is-missing)
+# The .changes names the source package (.dsc) and the binary packages. One tag is
+# allowed: the first upload of a new package closes no ITP bug here.
 status=0
 report=$(lintian -I --pedantic --fail-on error,warning \
-                 --suppress-tags "$(IFS=,; echo "${allowed[*]}")" "$changes" 2>&1) || status=$?
+                 --suppress-tags initial-upload-closes-no-bugs "$changes" 2>&1) || status=$?
 issues=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
 if [ "$status" -ne 0 ] || [ -n "$issues" ]; then
   fail "lintian (status $status): ${issues:-$report}"
