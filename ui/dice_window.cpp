@@ -96,6 +96,7 @@ DiceWindow::~DiceWindow() {
     if (rolling_) qApp->removeEventFilter(this);
     // The board and the widgets on it read the game: they go before it does.
     delete board_;
+    board_ = nullptr;
 }
 
 void DiceWindow::BuildMenus() {
@@ -291,6 +292,7 @@ void DiceWindow::ClickSpot(SpotId spot) {
     if (guard_ && !again && game_->Offered(spot)) {
         if (std::optional<QString> warning = guard_(spot)) {
             held_ = spot;
+            board_->SetHeldSpot(held_);
             Announce(this, *warning);
             Q_EMIT warned(*warning);
             return;
@@ -332,6 +334,7 @@ void DiceWindow::LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent&
 void DiceWindow::LetHeldMoveGo() {
     if (held_ == kNoSpot) return;
     held_ = kNoSpot;
+    if (board_) board_->SetHeldSpot(held_);  // gone already while the window is deleted
     Q_EMIT warned(QString());
 }
 
@@ -361,6 +364,19 @@ void DiceWindow::DropHint() {
     board_->ShowHint(std::nullopt);
 }
 
+void DiceWindow::TakeKey(const QKeySequence& sequence) {
+    if (rolling_ || sequence.isEmpty()) return;
+    // A menu command's shortcut works only where the menus are: its action is triggered.
+    for (QAction* action : findChildren<QAction*>())
+        if (action->shortcut() == sequence && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    const QKeyCombination combination = sequence[0];
+    QKeyEvent key(QEvent::KeyPress, int(combination.key()), combination.keyboardModifiers());
+    if (!HandleKey(key)) LetHeldMoveGo();
+}
+
 bool DiceWindow::HandleKey(QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
@@ -375,8 +391,9 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         // On the board, an offered spot that holds the focus is clicked, as a button is.
+        // The window's focus, also while another window of the program has the keys.
         if (const SpotId spot = board_->focusSpot();
-            board_->hasFocus() && spot != kNoSpot && game_->state().targetEnabled[spot]) {
+            focusWidget() == board_ && spot != kNoSpot && game_->state().targetEnabled[spot]) {
             ClickSpot(spot);
             return true;
         }

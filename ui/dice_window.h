@@ -46,6 +46,10 @@ public:
     // Renders the game's state into the widgets and repaints the board.
     void Render();
 
+    // A key pressed in another of the program's windows for this one (the Coach
+    // window's): it acts as if pressed here, a menu command's shortcut included.
+    void TakeKey(const QKeySequence& key);
+
     // The player's actions, as the Roll button and the click targets deliver them.
     void Roll();
     void ClickSpot(SpotId spot);

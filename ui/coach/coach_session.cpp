@@ -60,18 +60,13 @@ CoachSession::~CoachSession() {
     delete window_.data();
 }
 
-void CoachSession::SetWindowShown(bool shown) {
-    windowShown_ = shown;
-    if (!shown) {
-        closing_ = true;
-        delete window_.data();
-        closing_ = false;
-    }
-    ShowWindow();
+void CoachSession::SetWarning(bool on) {
+    warning_ = on;
+    if (window_) window_->ShowWarning(on ? std::optional(kCostlyMove) : std::nullopt);
 }
 
 void CoachSession::ShowWindow() {
-    if (!windowShown_ || !main_) return;
+    if (!main_) return;
     if (!window_) {
         window_ = new CoachWindow;
         connect(window_, &QObject::destroyed, this, [this] {
@@ -83,6 +78,15 @@ void CoachSession::ShowWindow() {
             main_->raise();
             main_->activateWindow();
         });
+        // The game's keys from the Coach window; queued, since C closes the window that
+        // sends it.
+        connect(window_, &CoachWindow::gameKey, this, [this](const QKeySequence& key) {
+            if (main_) main_->TakeKey(key);
+        }, Qt::QueuedConnection);
+        connect(window_, &CoachWindow::keysTaken, this, [this] {
+            if (main_) Announce(main_, CoachWindow::KeysNote());
+        });
+        window_->ShowWarning(warning_ ? std::optional(kCostlyMove) : std::nullopt);
         Refresh();
     }
     if (!window_->isVisible()) {
@@ -106,8 +110,16 @@ void CoachSession::Follow(DiceWindow* main) {
             if (window_) window_->ShowNote(text);
         };
         connections_.push_back(connect(main_, &DiceWindow::refused, this, note));
-        connections_.push_back(connect(main_, &DiceWindow::warned, this, note));
-        if (window_) window_->ShowNote({});
+        // A held move: its note, and its row in the list.
+        connections_.push_back(connect(main_, &DiceWindow::warned, this, [this](const QString& text) {
+            if (!window_ || !main_) return;
+            window_->ShowNote(text);
+            window_->ShowHeld(main_->heldMove());
+        }));
+        if (window_) {
+            window_->ShowNote({});
+            window_->ShowHeld(kNoSpot);
+        }
         ShowWindow();
         Observe();
     } else {
@@ -125,7 +137,7 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
         return std::nullopt;
     const std::vector<CoachChoice>& choices = latest.analysis->choices;
     const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
-    if (choice == choices.end() || choice->cost < kCostlyMove) return std::nullopt;
+    if (choice == choices.end() || hint::MarkOf(choice->cost, choice->asGood) < hint::Mark::Mistake) return std::nullopt;
     return CostlyMoveSaid(spot, choice->cost, choices.front().spot);
 }
 
