@@ -415,18 +415,6 @@ This game is free software, released under the MIT licence.  Play it, copy it an
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation type="unfinished"></translation>
     </message>
@@ -680,6 +668,22 @@ This game is free software, released under the MIT licence.  Play it, copy it an
     </message>
     <message>
         <source>Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow within %3, as good as now; grey: no move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
