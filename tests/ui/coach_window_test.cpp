@@ -260,9 +260,9 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}}};
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}, {}}};
     // The review's line adds up as written: the start and the cost are rounded as
     // every score is, and the luck takes what that rounding moved.
     struct Line {
@@ -442,7 +442,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}, {}}};
     struct Case {
         const CoachView* view;
         const char* page;
