@@ -1,5 +1,6 @@
 #include "ui/app.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "ui/windows/about_window.h"
@@ -108,7 +109,7 @@ void App::SetWarning(bool on) {
 
 void App::UpdateCoach() {
     if (coachOn_ && !coach_) {
-        coach_ = std::make_unique<CoachSession>(analyser_);
+        coach_ = std::make_unique<CoachSession>(analyser_, &reviews_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });
@@ -149,6 +150,13 @@ void App::ShowAbout() {
         about->exec();
         delete about.data();
         aboutPending_ = false;
+        // The game goes on in the main window: it takes the keys back, which no one else
+        // does where no window manager runs, and its menus' access keys need them. Qt is
+        // told too: where the window has the keys already, the window system says nothing.
+        if (main_) {
+            main_->activateWindow();
+            QApplication::setActiveWindow(main_);
+        }
     });
 }
 
