@@ -450,10 +450,6 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>Erwartete Endpunktzahl vor jedem Wurf</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 Würfe: erwartet zuerst %2, jetzt %3; bisherige Punktzahl %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>Das Brett: %1 gewählt, die beste</translation>
     </message>
@@ -520,6 +516,42 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Farbe gegenüber den jetzt erwarteten %1: grün mehr, rot weniger, blassgelb innerhalb von %2. „keiner“: kein Zug, noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Die Grafik beginnt beim ersten Wurf, den der Trainer sieht.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Würfe %1 bis %2: erwartet zuerst %3, jetzt %4; bisheriger Punktestand %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Die Pfeiltasten gehen von Entscheidung zu Entscheidung; Enter öffnet sie in der Auswertung.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best choice.</source>
+        <translation>Wurf %1: %2, beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best choice.</source>
+        <translation>Wurf %1: %2, so gut wie die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Wurf %1: %2 statt %3, eine Ungenauigkeit, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a mistake costing %4.</source>
+        <translation>Wurf %1: %2 statt %3, ein Fehler, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a blunder costing %4.</source>
+        <translation>Wurf %1: %2 statt %3, ein Patzer, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
     </message>
 </context>
 <context>

@@ -450,10 +450,6 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>Puntuación final esperada antes de cada tirada</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 tiradas: esperado %2 al principio, %3 ahora; puntuación actual %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>El tablero: se eligió %1, la mejor</translation>
     </message>
@@ -520,6 +516,42 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Color frente a los %1 esperados ahora: verde más, rojo menos, amarillo pálido a menos de %2. «ninguno»: sin movimiento, vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>El gráfico empieza en la primera tirada que ve el entrenador.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Tiradas %1 a %2: esperado %3 al principio, %4 ahora; puntuación actual %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Las flechas van de decisión en decisión; Intro abre la decisión en el análisis.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best choice.</source>
+        <translation>Tirada %1: %2, la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best choice.</source>
+        <translation>Tirada %1: %2, tan buena opción como la mejor.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Tirada %1: %2 en lugar de %3, una imprecisión que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a mistake costing %4.</source>
+        <translation>Tirada %1: %2 en lugar de %3, un error que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a blunder costing %4.</source>
+        <translation>Tirada %1: %2 en lugar de %3, un error grave que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirada</translation>
     </message>
 </context>
 <context>

@@ -450,10 +450,6 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>Score final attendu avant chaque lancer</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 lancers&#xa0;: attendu %2 au début, %3 maintenant&#xa0;; score actuel %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>Le plateau&#xa0;: %1 choisi, le meilleur</translation>
     </message>
@@ -520,6 +516,42 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Couleur par rapport aux %1 estimés maintenant&#xa0;: vert plus, rouge moins, jaune pâle à moins de %2. «&#xa0;aucun&#xa0;»&#xa0;: aucun déplacement, relancez les dés.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Le graphique commence au premier lancer que le coach voit.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Lancers %1 à %2&#xa0;: estimé à %3 au début, %4 maintenant&#xa0;; score actuel %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Les flèches vont de décision en décision&#xa0;; Entrée ouvre la décision dans l’analyse.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, the best choice.</source>
+        <translation>Lancer %1&#xa0;: %2, meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2, as good as the best choice.</source>
+        <translation>Lancer %1&#xa0;: %2, aussi bon que le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Lancer %1&#xa0;: %2 au lieu de %3, une imprécision qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a mistake costing %4.</source>
+        <translation>Lancer %1&#xa0;: %2 au lieu de %3, une erreur qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 instead of %3, a blunder costing %4.</source>
+        <translation>Lancer %1&#xa0;: %2 au lieu de %3, une gaffe qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/course_graph.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 #include "ui/board/spot_marks.h"
@@ -485,6 +486,14 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
     for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+    // The graph's axis starts at the first roll the coach saw: the roll after the last
+    // one played before it came in, or the one whose choice it came in at.
+    EXPECT_EQ(course.front().roll, rollsBefore + 1);
+    auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->Rolls());
+    EXPECT_EQ(graph->Rolls()->first, std::min(course.front().roll, review.decisions.front().roll));
+    EXPECT_EQ(graph->Rolls()->second, course.back().roll);
 }
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,

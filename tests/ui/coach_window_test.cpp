@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 
 #include "game/forced_seams.h"
@@ -216,7 +218,7 @@ TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
 
 TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
     CoachView view;
-    view.course = {{7600, 0}, {7400, 0}, {7900, 1200}, {6800, 2400}};
+    view.course = {{7600, 0, 1}, {7400, 0, 2}, {7900, 1200, 3}, {6800, 2400, 4}};
     window_->ShowView(view);
     auto* graph = Child<CourseGraph>("graCourse");
     ASSERT_TRUE(graph->isVisible());
@@ -245,7 +247,115 @@ TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
                      graph->ScoreAt(i).y() != graph->ScoreAt(i - 1).y())
             << i;
     }
-    EXPECT_EQ(graph->accessibleDescription(), "4 rolls: expected 7600 at first, 6800 now; score so far 2400");
+    EXPECT_EQ(graph->accessibleDescription(), "Rolls 1 to 4: expected 7600 at first, 6800 now; score so far 2400");
+}
+
+// At the review every decision has a dot on the graph, at its roll, in its mark's
+// colour; a click on one, or Enter or Space on the one the arrow keys went to, chooses
+// that decision in the review's list and shows it on the small board. Enter there is
+// the graph's, not the game's.
+TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
+    const GameState atStart;
+    CoachView view;
+    view.stage = CoachView::Stage::Review;
+    view.course = {{7600, 0, 1}, {7400, 300, 2}, {7000, 300, 3}, {6500, 900, 4}, {6400, 1000, 5}};
+    // Rolls 1, 2, 3 and 5: the best, a mistake, a blunder and an inaccuracy.
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1},
+                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2},
+                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3},
+                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5}};
+    window_->ShowView(view);
+    auto* graph = Child<CourseGraph>("graCourse");
+    auto* list = Child<QListWidget>("lstReview");
+    const QImage shot = graph->grab().toImage();
+    const hint::Mark marks[] = {hint::Mark::Best, hint::Mark::Mistake, hint::Mark::Blunder, hint::Mark::Inaccuracy};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(graph->DecisionAt(i).x(), graph->ExpectedAt(std::size_t(view.review.decisions[i].roll - 1)).x()) << i;
+        EXPECT_EQ(shot.pixelColor(graph->DecisionAt(i).toPoint()), CourseGraph::MarkColour(marks[i])) << i;
+    }
+    EXPECT_EQ(graph->Rolls(), std::pair(1, 5));
+
+    QSignalSpy toTheGame(window_, &CoachWindow::gameKey);
+    // What the review's list shows chosen: its row of decision i.
+    const auto rowOf = [&](std::size_t i) {
+        return QString("Roll %1:").arg(view.review.decisions[i].roll);
+    };
+    struct Way {
+        const char* what;
+        std::size_t decision;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"a click on the blunder's dot", 2, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(2).toPoint()); }},
+        {"a click beside the best's dot", 0, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(0).toPoint() + QPoint(3, -3)); }},
+        {"Enter after two steps right", 1, [&] {
+             graph->setFocus();
+             QTest::keyClick(graph, Qt::Key_Home);
+             QTest::keyClick(graph, Qt::Key_Right);
+             QTest::keyClick(graph, Qt::Key_Right);
+             QTest::keyClick(graph, Qt::Key_Left);
+             QTest::keyClick(graph, Qt::Key_Return);
+         }},
+        {"Space on the last", 3, [&] {
+             graph->setFocus();
+             QTest::keyClick(graph, Qt::Key_End);
+             QTest::keyClick(graph, Qt::Key_Space);
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        window_->ShowView(view);
+        list->setCurrentRow(-1);
+        w.open();
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->currentItem()->data(Qt::AccessibleTextRole).toString().startsWith(rowOf(w.decision)))
+            << list->currentItem()->data(Qt::AccessibleTextRole).toString().toStdString();
+        EXPECT_TRUE(list->hasFocus());
+        EXPECT_EQ(graph->current(), w.decision);
+    }
+    EXPECT_EQ(toTheGame.count(), 0) << "Enter or Space on the graph reached the game";
+    // What a screen reader hears of the dot the keys are on.
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Home);
+    QTest::keyClick(graph, Qt::Key_Right);
+    EXPECT_EQ(graph->accessibleDescription(), "Roll 2: Start circle 1 instead of Start circle 4, a mistake costing 600.");
+    QTest::keyClick(graph, Qt::Key_Left);
+    EXPECT_EQ(graph->accessibleDescription(), "Roll 1: Start circle 3, the best choice.");
+}
+
+// Turned on mid-game the graph has nothing to show until the coach has seen a roll:
+// it says so and draws no scale; then its axis starts at the first roll the coach saw.
+TEST_F(CoachWindowTest, TheGraphStartsAtTheFirstRollTheCoachSaw) {
+    auto* graph = Child<CourseGraph>("graCourse");
+    const auto longestLine = [&] {
+        // The longest run of one non-background colour along a row of the graph.
+        const QImage shot = graph->grab().toImage();
+        const QColor base = graph->palette().color(QPalette::Base);
+        int longest = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0, run = 0; x < shot.width(); ++x) {
+                const bool same = x > 0 && shot.pixelColor(x, y) == shot.pixelColor(x - 1, y);
+                run = shot.pixelColor(x, y) != base && same ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    CoachView waiting;
+    window_->ShowView(waiting);
+    EXPECT_FALSE(graph->Rolls());
+    EXPECT_EQ(graph->accessibleDescription(), CourseGraph::Placeholder());
+    EXPECT_LT(longestLine(), graph->width() / 3) << "a scale is drawn with nothing on it";
+
+    CoachView later;
+    later.stage = CoachView::Stage::BeforeRoll;
+    later.course = {{6900, 2100, 14}, {7050, 2400, 15}};
+    window_->ShowView(later);
+    EXPECT_EQ(graph->Rolls(), std::pair(14, 15));
+    EXPECT_GT(longestLine(), graph->width() / 2);
+    // The first point at the axis's left end, the last at its right.
+    EXPECT_LT(graph->ExpectedAt(0).x(), graph->width() * 0.2);
+    EXPECT_GT(graph->ExpectedAt(1).x(), graph->width() * 0.9);
+    EXPECT_EQ(graph->accessibleDescription(), "Rolls 14 to 15: expected 6900 at first, 7050 now; score so far 2400");
 }
 
 TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOnABoard) {

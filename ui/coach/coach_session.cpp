@@ -150,7 +150,10 @@ void CoachSession::Observe() {
     if (!main_ || main_->rolling()) return;
     const CompactGame compact = CompactGame::From(main_->game().state());
     if (positions_.empty() || !(positions_.back().compact == compact)) {
-        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
+        int rolls = 0;
+        for (const GameRecord::Event& e : main_->record().events)
+            rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
+        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt, rolls});
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
@@ -261,7 +264,7 @@ CoachView CoachSession::View() const {
     }
     for (const Position& p : positions_)
         if (p.analysis && p.analysis->stage == CoachView::Stage::BeforeRoll)
-            view.course.push_back({p.analysis->expected, p.compact.score});
+            view.course.push_back({p.analysis->expected, p.compact.score, p.rolls + 1});
     return view;
 }
 

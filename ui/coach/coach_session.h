@@ -80,6 +80,7 @@ private:
         hint::CompactGame compact;
         std::optional<hint::Hint> search;   // the coach's search of it, once made
         std::optional<CoachView> analysis;  // and what the window shows of it
+        int rolls = 0;                      // the rolls the game took before it
     };
     void Observe();
     void StartNext();

@@ -30,6 +30,7 @@ struct CoachThrow {
 struct CoursePoint {
     double expected = 0;  // the expected final score from there
     int score = 0;        // the score so far
+    int roll = 0;         // the roll it comes before, counted from 1
     bool operator==(const CoursePoint&) const = default;
 };
 

@@ -175,6 +175,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
+    connect(graph_, &CourseGraph::decisionOpened, this, &CoachWindow::OpenDecision);
     auto* keys = new QHBoxLayout;
     keys->addWidget(
         Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()));
@@ -209,7 +210,8 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void CoachWindow::ShowView(const CoachView& view) {
     view_ = view;
-    graph_->SetCourse(view_.course);
+    graph_->SetCourse(view_.course, view_.stage == CoachView::Stage::Review ? view_.review.decisions
+                                                                            : std::vector<ReviewedChoice>{});
     switch (view_.stage) {
         case CoachView::Stage::Waiting:
             pages_->setCurrentIndex(kWaiting);
@@ -462,6 +464,13 @@ void CoachWindow::ShowReview() {
         if (decisions_->count() > 0) decisions_->item(0)->setSelected(true);
         ShowDecision(decisions_->count() > 0 ? 0 : -1);
     }
+}
+
+void CoachWindow::OpenDecision(std::size_t decision) {
+    const auto row = std::find(decisionOrder_.begin(), decisionOrder_.end(), decision);
+    if (view_.stage != CoachView::Stage::Review || row == decisionOrder_.end()) return;
+    decisions_->setFocus();
+    decisions_->setCurrentRow(int(row - decisionOrder_.begin()));
 }
 
 void CoachWindow::ShowDecision(int row) {

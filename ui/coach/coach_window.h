@@ -94,6 +94,8 @@ private:
     void ShowThrows();
     void ShowReview();
     void ShowDecision(int row);
+    // The review's row of decision `decision` (its index in the review), chosen.
+    void OpenDecision(std::size_t decision);
     void PassOn(const QKeySequence& key);
 
     CoachView view_;
