@@ -418,18 +418,6 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>Erwartete Endpunktzahl von hier: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>die Würfel brachten %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>die Würfel kosteten %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Spielende. Erwartet zu Beginn %1, Endpunktzahl %2; %3; die Entscheidungen kosteten %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1 %</translation>
     </message>
@@ -476,6 +464,22 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>erwartet %1 + %2 durch die Würfel − %3 durch die Entscheidungen = %4, die Endpunktzahl.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>erwartet %1 − %2 durch die Würfel − %3 durch die Entscheidungen = %4, die Endpunktzahl.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Spielende. Zu Beginn %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Spielende. Ab Wurf %1, mit %2 Punkten bis dahin, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>

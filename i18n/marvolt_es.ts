@@ -418,18 +418,6 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>Puntuación final esperada desde aquí: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>los dados dieron %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>los dados quitaron %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Fin de la partida. Esperado al inicio %1, puntuación final %2; %3; las decisiones costaron %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Probabilidad de que no haya movimiento: %1 %</translation>
     </message>
@@ -476,6 +464,22 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>esperado %1 + %2 que dieron los dados − %3 que costaron las decisiones = %4, la puntuación final.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>esperado %1 − %2 que quitaron los dados − %3 que costaron las decisiones = %4, la puntuación final.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Fin de la partida. Al inicio, %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Fin de la partida. Desde la tirada %1, con %2 puntos hasta entonces, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>

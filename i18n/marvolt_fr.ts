@@ -418,18 +418,6 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>Score final attendu d’ici&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>les dés ont donné %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>les dés ont pris %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Partie terminée. Attendu au départ %1, score final %2&#xa0;; %3&#xa0;; les choix ont coûté %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Probabilité qu’aucun déplacement ne soit possible&#xa0;: %1&#xa0;%</translation>
     </message>
@@ -476,6 +464,22 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 devrait coûter %2 par rapport au meilleur choix, %3. Choisissez-le de nouveau pour jouer ce coup.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>attendu %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>attendu %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Partie terminée. Au départ, %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Partie terminée. À partir du lancer %1, avec %2 points marqués jusque-là, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>

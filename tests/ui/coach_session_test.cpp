@@ -463,9 +463,9 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     const CoachReview review = Coach()->View().review;
     EXPECT_EQ(review.final, Main()->game().state().intScore);
     EXPECT_GT(review.start, 5000);
+    EXPECT_EQ(review.startScore, scoreThen);
     const std::vector<CoursePoint> course = Coach()->View().course;
     ASSERT_FALSE(course.empty());
-    EXPECT_EQ(review.start, course.front().expected);
     EXPECT_GE(course.front().score, scoreThen);
     // Every decision among two choices or more since the coach came in, and none before.
     CompactGame position;
@@ -486,14 +486,68 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
     for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
-    // The graph's axis starts at the first roll the coach saw: the roll after the last
-    // one played before it came in, or the one whose choice it came in at.
+    // It came on before a roll (the next one's) or at a choice (the last roll's).
+    EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
+    // The graph's axis starts where the review does, its course at the next roll.
     EXPECT_EQ(course.front().roll, rollsBefore + 1);
     auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
     ASSERT_NE(graph, nullptr);
     ASSERT_TRUE(graph->Rolls());
-    EXPECT_EQ(graph->Rolls()->first, std::min(course.front().roll, review.decisions.front().roll));
+    EXPECT_EQ(graph->Rolls()->first, review.fromRoll);
     EXPECT_EQ(graph->Rolls()->second, course.back().roll);
+}
+
+// The coach's numbers are one value a position as the game goes: the list after a
+// roll shows what the map before it showed for that throw, and after a costly choice
+// the expected final score from here is the best choice's less the cost, which is
+// where the graph goes on from; at "Game over" the review adds up to the final score.
+TEST_F(CoachSessionTest, TheMapTheListAndTheNextPositionShowOneValue) {
+    const hint::Budget counted{std::chrono::nanoseconds(0), 300, 1};
+    std::atomic<int> searches{0};  // counted on the coach's worker thread
+    app_->SetCoachAnalyser([&searches, counted](const CompactGame& game, const std::atomic<bool>& cancel) {
+        ++searches;
+        std::optional<hint::Hint> hint = hint::Search(game, counted, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    });
+    TurnCoach();
+    std::mt19937 random(12);
+    int costly = 0, handed = 0;
+    while (!Main()->game().IsOver()) {
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+        const CoachView map = Coach()->View();
+        EXPECT_EQ(map.course.back().expected, map.expected);
+        const int d1 = int(random() % 6) + 1, d2 = int(random() % 6) + 1;
+        const int before = searches.load();
+        Roll(d1, d2);
+        if (!Main()->game().state().cmdRollEnabled) {
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+            const CoachView list = Coach()->View();
+            EXPECT_EQ(list.choices.front().expected, map.throws[std::size_t((d1 - 1) * 6 + d2 - 1)].expected);
+            handed += searches == before;
+            // The costliest choice, to see the value fall by its cost.
+            const CoachChoice worst = list.choices.back();
+            costly += worst.cost > 0;
+            Main()->ClickSpot(worst.spot);
+            if (Main()->game().IsOver()) break;
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            const CoachView next = Coach()->View();
+            EXPECT_NEAR(next.expected, list.choices.front().expected - worst.cost, 1e-9);
+            EXPECT_EQ(next.expected, worst.expected);
+            EXPECT_EQ(next.course.back().expected, worst.expected);
+        } else {
+            // A throw with no move leaves the position, and its value, as they were.
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            EXPECT_EQ(Coach()->View().expected, map.expected);
+        }
+    }
+    EXPECT_GT(costly, 3);
+    EXPECT_GT(handed, 3) << "the list after a roll is the map's answer, not a search of its own";
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview review = Coach()->View().review;
+    EXPECT_EQ(review.fromRoll, 1);
+    EXPECT_NEAR(review.start + review.luck - review.cost, review.final, 1e-6);
+    EXPECT_GT(review.cost, 0);
 }
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
@@ -625,7 +679,7 @@ TEST(CoachViewOf, RanksTheCoachsPickFirstAndKeepsTheThrows) {
 
     hint::Hint beforeRoll;
     beforeRoll.expected = 6100;
-    for (int i = 0; i < 36; ++i) beforeRoll.throws[std::size_t(i)] = {i / 6 + 1, i % 6 + 1, i == 7, kNoSpot, 6000.0 + i};
+    for (int i = 0; i < 36; ++i) beforeRoll.throws[std::size_t(i)] = {i / 6 + 1, i % 6 + 1, i == 7, kNoSpot, 6000.0 + i, {}};
     beforeRoll.noMoveChance = 1.0 / 36;
     const CoachView roll = CoachSession::ViewOf(beforeRoll, kNoSpot);
     ASSERT_EQ(roll.stage, CoachView::Stage::BeforeRoll);

@@ -370,16 +370,39 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.start = 7650;
-    view.review.final = 6100;
-    view.review.luck = -900;
-    view.review.cost = 640;
     view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
                              {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
                              {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
-    window_->ShowView(view);
-    EXPECT_EQ(Headline(),
-              "Game over. Expected at the start 7650, final score 6100; the dice took 900; the choices cost 640.");
+    // The review's line adds up as written: the start and the cost are rounded as
+    // every score is, and the luck takes what that rounding moved.
+    struct Line {
+        int fromRoll, startScore;
+        double start, luck, cost;
+        int final;
+        const char* said;
+    };
+    const Line lines[] = {
+        {1, 0, 7648.6, -897.4, 641.2, 6110,
+         "Game over. At the start, expected 7650 − 900 the dice took − 640 the choices cost = 6110, the final score."},
+        {1, 0, 7553.0, 1402.0, 3684.9, 5270,
+         "Game over. At the start, expected 7550 + 1400 the dice gave − 3680 the choices cost = 5270, the final score."},
+        {5, 1200, 7306.0, 1003.8, 829.8, 7480,
+         "Game over. From roll 5, with 1200 scored by then, expected 7310 + 1000 the dice gave − 830 the choices cost = "
+         "7480, the final score."},
+        {3, 400, 8004.0, -4.0, 0.0, 8000,
+         "Game over. From roll 3, with 400 scored by then, expected 8000 + 0 the dice gave − 0 the choices cost = 8000, "
+         "the final score."},
+    };
+    for (const Line& l : lines) {
+        view.review.fromRoll = l.fromRoll;
+        view.review.startScore = l.startScore;
+        view.review.start = l.start;
+        view.review.luck = l.luck;
+        view.review.cost = l.cost;
+        view.review.final = l.final;
+        window_->ShowView(view);
+        EXPECT_EQ(Headline(), QString::fromUtf8(l.said));
+    }
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);

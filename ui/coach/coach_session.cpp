@@ -149,11 +149,13 @@ QString CoachSession::CostlyMoveSaid(SpotId spot, double cost, SpotId best) {
 void CoachSession::Observe() {
     if (!main_ || main_->rolling()) return;
     const CompactGame compact = CompactGame::From(main_->game().state());
+    bool handed = false;
     if (positions_.empty() || !(positions_.back().compact == compact)) {
         int rolls = 0;
         for (const GameRecord::Event& e : main_->record().events)
             rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
         positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt, rolls});
+        handed = HandOn(positions_.size() - 1);
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
@@ -164,6 +166,31 @@ void CoachSession::Observe() {
     }
     StartNext();
     Refresh();
+    if (handed) SayRanking(positions_.size() - 1);
+}
+
+bool CoachSession::HandOn(std::size_t index) {
+    Position& p = positions_[index];
+    if (index == 0 || !hint::IsChoice(p.compact.phase)) return false;
+    const Position& before = positions_[index - 1];
+    if (!before.search) return false;
+    CompactGame rolled = before.compact;
+    rolled.Roll(p.compact.die1, p.compact.die2);
+    if (!(rolled == p.compact)) return false;
+    std::optional<hint::Hint> answer = hint::AnswerOf(*before.search, p.compact.die1, p.compact.die2);
+    if (!answer) return false;
+    p.analysis = ViewOf(*answer, p.compact.position);
+    p.search = std::move(answer);
+    return true;
+}
+
+void CoachSession::SayRanking(std::size_t index) {
+    // The ranking of the choices a roll offers is said as soon as it is known.
+    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
+        positions_[index].analysis->stage == CoachView::Stage::Choice) {
+        lastSaid_ = window_->Headline();
+        Announce(main_, lastSaid_);
+    }
 }
 
 std::optional<std::size_t> CoachSession::NextToAnalyse() const {
@@ -206,65 +233,80 @@ void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional
     }
     StartNext();
     Refresh();
-    // The ranking of the choices a roll offers is said as soon as it is known.
-    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
-        positions_[index].analysis->stage == CoachView::Stage::Choice) {
-        lastSaid_ = window_->Headline();
-        Announce(main_, lastSaid_);
-    }
+    SayRanking(index);
     Q_EMIT analysed();
 }
 
-CoachReview CoachSession::Review() const {
-    if (!main_) return {};
+CoachSession::Path CoachSession::TracePath() const {
+    Path path;
+    if (!main_) return path;
     // The engine's review of the main window's record, from the searches made here: the
     // position each input was played in is found among the positions seen, in play order.
     const GameRecord& record = main_->record();
-    std::vector<std::size_t> playedIn(record.events.size(), positions_.size());
+    path.playedIn.assign(record.events.size(), positions_.size());
     std::size_t seen = 0;
-    const hint::GameReview engine = hint::AssembleReview(
-        record, [&](const CompactGame& position, std::size_t event) -> const hint::Hint* {
+    hint::ReviewAssembly assembly;
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        const hint::Hint* search = nullptr;
+        if (assembly.NeedsSearch(e)) {
             const auto p = std::find_if(positions_.begin() + std::ptrdiff_t(seen), positions_.end(),
-                                        [&](const Position& q) { return q.compact == position; });
-            if (p == positions_.end() || !p->search) return nullptr;  // the coach came on later
-            seen = std::size_t(p - positions_.begin());
-            playedIn[event] = seen;
-            return &*p->search;
-        });
+                                        [&](const Position& q) { return q.compact == assembly.position(); });
+            if (p != positions_.end() && p->search) {  // else the coach came on later
+                seen = std::size_t(p - positions_.begin());
+                path.playedIn[i] = seen;
+                search = &*p->search;
+            }
+        }
+        assembly.Add(i, e, search);
+    }
+    path.review = assembly.review();
+    path.value = assembly.value();
+    return path;
+}
 
+CoachReview CoachSession::Review(const Path& path) const {
+    const hint::GameReview& engine = path.review;
     CoachReview review;
+    review.fromRoll = engine.fromRoll;
+    review.startScore = engine.startScore;
     review.start = engine.start;
     review.final = engine.final;
     review.luck = engine.luck;
     review.cost = engine.cost;
-    // Each decision with the roll it answered, counted over the rolls the game took.
-    int rolls = 0;
-    std::size_t event = 0;
-    for (const hint::ReviewedDecision& d : engine.decisions) {
-        for (; event < std::size_t(d.event); ++event)
-            rolls += record.events[event].input.kind == Input::Kind::Roll && record.events[event].outcome.Acted();
-        review.decisions.push_back({positions_[playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, rolls});
-    }
+    for (const hint::ReviewedDecision& d : engine.decisions)
+        review.decisions.push_back(
+            {positions_[path.playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, d.roll});
     return review;
 }
 
 CoachView CoachSession::View() const {
     CoachView view;
+    const Path path = TracePath();
     if (!positions_.empty()) {
         const Position& latest = positions_.back();
         if (latest.compact.phase == Phase::Over) {
             // The review, once every position of the game is analysed.
             if (!NextToAnalyse()) {
                 view.stage = CoachView::Stage::Review;
-                view.review = Review();
+                view.review = Review(path);
             }
         } else if (latest.analysis) {
             view = *latest.analysis;
+            // Before a roll the position is worth what the choice that led here was
+            // worth, and a throw that offers nothing leaves it so; the search's own
+            // value only where the coach came on.
+            if (view.stage == CoachView::Stage::BeforeRoll && path.value) {
+                view.expected = *path.value;
+                for (CoachThrow& t : view.throws)
+                    if (t.noMove) t.expected = *path.value;
+            }
         }
     }
-    for (const Position& p : positions_)
-        if (p.analysis && p.analysis->stage == CoachView::Stage::BeforeRoll)
-            view.course.push_back({p.analysis->expected, p.compact.score, p.rolls + 1});
+    view.course.clear();
+    for (const hint::ReviewedRoll& r : path.review.rolls) view.course.push_back({r.before, r.score, r.roll});
+    if (!positions_.empty() && view.stage == CoachView::Stage::BeforeRoll)
+        view.course.push_back({view.expected, positions_.back().compact.score, positions_.back().rolls + 1});
     return view;
 }
 

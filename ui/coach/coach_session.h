@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "hint/coach.h"
 #include "hint/compact_game.h"
 #include "hint/marks.h"
 #include "hint/search.h"
@@ -88,7 +89,19 @@ private:
     void Refresh();
     void ShowWindow();
     std::optional<std::size_t> NextToAnalyse() const;
-    CoachReview Review() const;
+    // A choice after a roll whose throws the coach searched takes that search's answer
+    // to the throw, so the list shows what the map showed; false where there is none.
+    bool HandOn(std::size_t index);
+    void SayRanking(std::size_t index);
+    // The game's path as the engine reviews it from the searches made here: each
+    // event's position among positions_, and the value of the position reached.
+    struct Path {
+        hint::GameReview review;
+        std::optional<double> value;
+        std::vector<std::size_t> playedIn;  // by event; positions_.size() where not searched
+    };
+    Path TracePath() const;
+    CoachReview Review(const Path& path) const;
 
     Analyser analyser_;
     QPointer<DiceWindow> main_;

@@ -45,7 +45,10 @@ struct ReviewedChoice {
 };
 
 struct CoachReview {
-    double start = 0;     // the expected final score before the first roll
+    // The roll the coach came on at (1: it saw the whole game) and the score by then.
+    int fromRoll = 1;
+    int startScore = 0;
+    double start = 0;     // the expected final score where the coach came on
     int final = 0;
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost

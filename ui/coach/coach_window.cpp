@@ -258,15 +258,28 @@ QString CoachWindow::Headline() const {
             return QCoreApplication::translate("frmCoach", "Expected final score from here: %1")
                 .arg(FormatScore(view_.expected));
         case CoachView::Stage::Review: {
+            // One line a player can check: the numbers as shown add up to the final score
+            // (the luck takes the rounding of the other two, 10 points at most).
             const CoachReview& r = view_.review;
-            const QString luck =
-                r.luck >= 0 ? QCoreApplication::translate("frmCoach", "the dice gave %1").arg(FormatScore(r.luck))
-                            : QCoreApplication::translate("frmCoach", "the dice took %1").arg(FormatScore(-r.luck));
-            return QCoreApplication::translate(
-                       "frmCoach", "Game over. Expected at the start %1, final score %2; %3; the choices cost %4.")
-                .arg(FormatScore(r.start))
-                .arg(r.final)
-                .arg(luck, FormatScore(r.cost));
+            const long start = std::lround(r.start / 10.0) * 10, cost = std::lround(r.cost / 10.0) * 10;
+            const long luck = r.final - start + cost;
+            const QString sum =
+                luck >= 0
+                    ? QCoreApplication::translate("frmCoach", "expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.")
+                          .arg(start)
+                          .arg(luck)
+                          .arg(cost)
+                          .arg(r.final)
+                    : QCoreApplication::translate("frmCoach", "expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.")
+                          .arg(start)
+                          .arg(-luck)
+                          .arg(cost)
+                          .arg(r.final);
+            return r.fromRoll <= 1 ? QCoreApplication::translate("frmCoach", "Game over. At the start, %1").arg(sum)
+                                   : QCoreApplication::translate("frmCoach", "Game over. From roll %1, with %2 scored by then, %3")
+                                         .arg(r.fromRoll)
+                                         .arg(r.startScore)
+                                         .arg(sum);
         }
     }
     return {};
