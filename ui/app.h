@@ -21,6 +21,7 @@
 #include "hint/compact_game.h"
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
+#include "ui/coach/game_reviews.h"
 
 namespace marvolt {
 
@@ -78,6 +79,8 @@ private:
     // Game, Coach and its warning: off at the start, kept for the program's run.
     bool coachOn_ = false;
     bool warnOn_ = false;
+    // The reviews of the run's games, kept while the coach goes off and on.
+    GameReviews reviews_;
     std::unique_ptr<CoachSession> coach_;
     std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
 };

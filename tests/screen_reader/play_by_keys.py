@@ -44,7 +44,8 @@ XDOTOOL_KEYS = {"Page Up": "Prior", "Page Down": "Next"}
 COACH = "Coach"
 RANKED = re.compile(r"^Best: (.+?), expected (\d+)((?:; .+)*)$")
 THROW = re.compile(r"^(\d) and (\d): (no move, roll again|expected (\d+), (as good as now|(\d+) (more|less) than now))$")
-DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best|, as good as the best| instead of (.+), cost (\d+))$")
+DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best choice\.|, as good as the best choice\.|"
+                      r" instead of (.+), an? (?:inaccuracy|mistake|blunder) costing (\d+)\.)(?: (.+))?$")
 DIRECTIONS = {  # (row step, column step): direction name, key name
     (-1, 0): ("north", "Up"), (1, 0): ("south", "Down"), (0, -1): ("west", "Left"),
     (0, 1): ("east", "Right"), (-1, -1): ("north-west", "Home"), (-1, 1): ("north-east", "Page Up"),

@@ -23,6 +23,8 @@
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/course_graph.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 #include "ui/board/spot_marks.h"
@@ -486,15 +488,88 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
     for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+    // The course counts its rolls from the game's first, not from the coach's.
+    EXPECT_EQ(course.front().roll, rollsBefore + 1);
+    for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
     // It came on before a roll (the next one's) or at a choice (the last roll's).
     EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
-    // The graph's axis starts where the review does, its course at the next roll.
-    EXPECT_EQ(course.front().roll, rollsBefore + 1);
+    // The graph's axis starts where the review does.
     auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
     ASSERT_NE(graph, nullptr);
     ASSERT_TRUE(graph->Rolls());
     EXPECT_EQ(graph->Rolls()->first, review.fromRoll);
     EXPECT_EQ(graph->Rolls()->second, course.back().roll);
+}
+
+// The run's games keep their reviews: a game played to the end, one left by Restart
+// part way (its review as far as it went), through the coach going off and on; each
+// opens again from the Coach window. A second try there leaves the game in play as it is.
+TEST_F(CoachSessionTest, TheRunsGamesKeepTheirReviewsThroughRestartAndTheCoachGoingOff) {
+    TurnCoach();
+    std::mt19937 random(11);
+    const auto play = [&](int actions) {
+        for (int i = 0; i < actions && !Main()->game().IsOver(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                                  : CoachView::Stage::Choice));
+            if (Main()->game().state().cmdRollEnabled) Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+            else Main()->ClickSpot(Coach()->View().choices.back().spot);  // the worst
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(play(1000));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview first = Coach()->View().review;
+    ASSERT_TRUE(first.over);
+    ASSERT_EQ(Coach()->View().games, std::vector<CoachReview>{first});
+
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NO_FATAL_FAILURE(play(9));
+    ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                          : CoachView::Stage::Choice));
+    const CoachReview partial = Coach()->View().games.back();
+    EXPECT_FALSE(partial.over);
+    EXPECT_EQ(partial.final, Main()->game().state().intScore);
+    ASSERT_FALSE(partial.decisions.empty());
+
+    // A second try at the first game's costliest decision: the game in play is untouched.
+    CoachWindow* window = Coach()->window();
+    window->findChild<QPushButton*>("cmdGameReviews")->click();
+    auto* panel = window->findChild<ReviewPanel*>();
+    panel->ShowGame(0);
+    const GameState before = Main()->game().state();
+    const std::size_t events = Main()->record().events.size();
+    const int beeps = seams_.beeps;
+    ASSERT_TRUE(panel->NextMistake());
+    SecondTry* second = panel->secondTry();
+    const SpotList offered = Game(seams_, second->decision().before).Choices();
+    ASSERT_GT(offered.size(), 1);
+    for (const SpotId spot : offered) EXPECT_TRUE(second->Choose(spot));
+    EXPECT_TRUE(Main()->game().state() == before);
+    EXPECT_EQ(Main()->record().events.size(), events);
+    EXPECT_EQ(seams_.beeps, beeps);
+
+    // Restart, and the coach off and on: the games stay, the one left with its review so far.
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TurnCoach();
+    QTRY_COMPARE(Coach(), nullptr);
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    const std::vector<CoachReview> games = Coach()->View().games;
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0], first);
+    EXPECT_EQ(games[1], partial);
+    EXPECT_TRUE(games[2].decisions.empty());
+    window = Coach()->window();
+    auto* button = window->findChild<QPushButton*>("cmdGameReviews");
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    auto* list = window->findChild<QTreeWidget*>("lstGames");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "2, left");
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->findChild<QListWidget*>("lstReview")->count(), int(partial.decisions.size()));
 }
 
 // The coach's numbers are one value a position as the game goes: the list after a

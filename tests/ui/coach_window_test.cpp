@@ -26,6 +26,8 @@
 #include "ui/coach/hint_marks.h"
 #include "ui/board/layout.h"
 #include "ui/coach/review_board.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/review_words.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
 
@@ -250,36 +252,37 @@ TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
     EXPECT_EQ(graph->accessibleDescription(), "Rolls 1 to 4: expected 7600 at first, 6800 now; score so far 2400");
 }
 
-// At the review every decision has a dot on the graph, at its roll, in its mark's
-// colour; a click on one, or Enter or Space on the one the arrow keys went to, chooses
-// that decision in the review's list and shows it on the small board. Enter there is
-// the graph's, not the game's.
+// Every decision of the game in play, at the review and while it goes on, has a dot on
+// the graph, at its roll, in its mark's colour; a click on one, or Enter or Space on
+// the one the arrow keys went to, opens that game's review with that decision chosen.
+// Enter there is the graph's, not the game's.
 TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
     const GameState atStart;
-    CoachView view;
-    view.stage = CoachView::Stage::Review;
-    view.course = {{7600, 0, 1}, {7400, 300, 2}, {7000, 300, 3}, {6500, 900, 4}, {6400, 1000, 5}};
+    CoachView over;
+    over.stage = CoachView::Stage::Review;
+    over.course = {{7600, 0, 1}, {7400, 300, 2}, {7000, 300, 3}, {6500, 900, 4}, {6400, 1000, 5}};
     // Rolls 1, 2, 3 and 5: the best, a mistake, a blunder and an inaccuracy.
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1},
-                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2},
-                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3},
-                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5}};
-    window_->ShowView(view);
-    auto* graph = Child<CourseGraph>("graCourse");
-    auto* list = Child<QListWidget>("lstReview");
-    const QImage shot = graph->grab().toImage();
-    const hint::Mark marks[] = {hint::Mark::Best, hint::Mark::Mistake, hint::Mark::Blunder, hint::Mark::Inaccuracy};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(graph->DecisionAt(i).x(), graph->ExpectedAt(std::size_t(view.review.decisions[i].roll - 1)).x()) << i;
-        EXPECT_EQ(shot.pixelColor(graph->DecisionAt(i).toPoint()), CourseGraph::MarkColour(marks[i])) << i;
-    }
-    EXPECT_EQ(graph->Rolls(), std::pair(1, 5));
+    over.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1, {}},
+                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2, {}},
+                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3, {}},
+                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5, {}}};
+    over.review.over = true;
+    // The same game in play before roll 6, after a game of the run before it.
+    CoachView inPlay = over;
+    inPlay.stage = CoachView::Stage::BeforeRoll;
+    inPlay.review = {};
+    CoachReview earlier;
+    earlier.decisions = {{atStart, Spot("Top1"), Spot("Top1"), 0, true, 1, {}}};
+    CoachReview sofar = over.review;
+    sofar.over = false;
+    inPlay.games = {earlier, sofar};
+    over.games = {earlier, over.review};
 
+    auto* graph = Child<CourseGraph>("graCourse");
+    auto* panel = Child<ReviewPanel>("stkReview");
+    auto* list = Child<QListWidget>("lstReview");
     QSignalSpy toTheGame(window_, &CoachWindow::gameKey);
-    // What the review's list shows chosen: its row of decision i.
-    const auto rowOf = [&](std::size_t i) {
-        return QString("Roll %1:").arg(view.review.decisions[i].roll);
-    };
+    const ReviewMark marks[] = {ReviewMark::Best, ReviewMark::Mistake, ReviewMark::Blunder, ReviewMark::Inaccuracy};
     struct Way {
         const char* what;
         std::size_t decision;
@@ -288,7 +291,7 @@ TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
     const Way ways[] = {
         {"a click on the blunder's dot", 2, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(2).toPoint()); }},
         {"a click beside the best's dot", 0, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(0).toPoint() + QPoint(3, -3)); }},
-        {"Enter after two steps right", 1, [&] {
+        {"Enter after steps right and left", 1, [&] {
              graph->setFocus();
              QTest::keyClick(graph, Qt::Key_Home);
              QTest::keyClick(graph, Qt::Key_Right);
@@ -302,25 +305,38 @@ TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
              QTest::keyClick(graph, Qt::Key_Space);
          }},
     };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(w.what);
-        window_->ShowView(view);
-        list->setCurrentRow(-1);
-        w.open();
-        ASSERT_NE(list->currentItem(), nullptr);
-        EXPECT_TRUE(list->currentItem()->data(Qt::AccessibleTextRole).toString().startsWith(rowOf(w.decision)))
-            << list->currentItem()->data(Qt::AccessibleTextRole).toString().toStdString();
-        EXPECT_TRUE(list->hasFocus());
-        EXPECT_EQ(graph->current(), w.decision);
+    for (const CoachView* view : {&over, &inPlay}) {
+        SCOPED_TRACE(view == &over ? "at the review" : "in play");
+        window_->ShowView(*view);
+        const QImage shot = graph->grab().toImage();
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(graph->DecisionAt(i).x(), graph->ExpectedAt(std::size_t(over.review.decisions[i].roll - 1)).x()) << i;
+            EXPECT_EQ(shot.pixelColor(graph->DecisionAt(i).toPoint()), MarkColour(marks[i])) << i;
+        }
+        EXPECT_EQ(graph->Rolls(), std::pair(1, 5));
+        for (const Way& w : ways) {
+            SCOPED_TRACE(w.what);
+            window_->ShowView(*view);
+            panel->ShowGame(0);
+            w.open();
+            EXPECT_EQ(panel->shownGame(), 1u);
+            ASSERT_TRUE(list->isVisible());
+            ASSERT_NE(list->currentItem(), nullptr);
+            const QString chosen = list->currentItem()->data(Qt::AccessibleTextRole).toString();
+            EXPECT_TRUE(chosen.startsWith(QString("Roll %1:").arg(over.review.decisions[w.decision].roll))) << chosen.toStdString();
+            EXPECT_TRUE(list->hasFocus());
+            EXPECT_EQ(graph->current(), w.decision);
+        }
     }
     EXPECT_EQ(toTheGame.count(), 0) << "Enter or Space on the graph reached the game";
-    // What a screen reader hears of the dot the keys are on.
+    // A screen reader hears the dot the keys are on as the review's line says it.
     graph->setFocus();
-    QTest::keyClick(graph, Qt::Key_Home);
-    QTest::keyClick(graph, Qt::Key_Right);
-    EXPECT_EQ(graph->accessibleDescription(), "Roll 2: Start circle 1 instead of Start circle 4, a mistake costing 600.");
-    QTest::keyClick(graph, Qt::Key_Left);
-    EXPECT_EQ(graph->accessibleDescription(), "Roll 1: Start circle 3, the best choice.");
+    for (const auto& [key, decision] : {std::pair(Qt::Key_Home, 0), std::pair(Qt::Key_Right, 1), std::pair(Qt::Key_End, 3),
+                                        std::pair(Qt::Key_Left, 2)}) {
+        QTest::keyClick(graph, key);
+        EXPECT_EQ(graph->accessibleDescription(), ReviewLine(over.review.decisions[std::size_t(decision)])) << decision;
+    }
+    EXPECT_EQ(graph->accessibleDescription(), "Roll 3: start circle 2 instead of 5, a blunder costing 1200.");
 }
 
 // Turned on mid-game the graph has nothing to show until the coach has seen a roll:
@@ -370,9 +386,9 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}}};
     // The review's line adds up as written: the start and the cost are rounded as
     // every score is, and the luck takes what that rounding moved.
     struct Line {
@@ -406,12 +422,16 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    // Read as written; shown with the cost kept beside its number.
+    // Read as written; shown with no name broken inside itself.
     const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
-    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
-    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
-    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
+    EXPECT_EQ(read(0), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) to Dot 0, "
+                       "a mistake costing 600.") << read(0).toStdString();
+    const QString shown = list->item(0)->text();
+    EXPECT_EQ(QString(shown).replace(QChar(0xA0), ' '), read(0));
+    for (const char* name : {"100 section top left,", "spot 3", "Page Down", "Dot 0"})
+        EXPECT_FALSE(shown.contains(name)) << name << " may break inside: " << shown.toStdString();
+    EXPECT_EQ(read(1), "Roll 1: start circle 3, as good as the best choice.");
+    EXPECT_EQ(read(2), "Roll 3: south-east (Page Down) to Dot 0, the best choice.");
     EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
@@ -548,7 +568,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}}};
     struct Case {
         const CoachView* view;
         const char* page;

@@ -50,7 +50,8 @@ CoachSession::Analyser CoachSession::ShippedAnalyser() {
     };
 }
 
-CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {}
+CoachSession::CoachSession(Analyser analyser, GameReviews* reviews, QObject* parent)
+    : QObject(parent), analyser_(std::move(analyser)), reviews_(reviews ? reviews : &ownReviews_) {}
 
 CoachSession::~CoachSession() {
     closing_ = true;
@@ -71,6 +72,10 @@ void CoachSession::ShowWindow() {
         window_ = new CoachWindow;
         connect(window_, &QObject::destroyed, this, [this] {
             if (!closing_) Q_EMIT windowClosed();
+        });
+        // What changes there that the game's screen reader should hear, it hears as the game's.
+        connect(window_, &CoachWindow::said, this, [this](const QString& text) {
+            if (main_) Announce(main_, text);
         });
         // Escape there gives the keys back to the game, where its focus was.
         connect(window_, &CoachWindow::leave, this, [this] {
@@ -103,6 +108,7 @@ void CoachSession::Follow(DiceWindow* main) {
     running_.reset();
     positions_.clear();
     lastSaid_.clear();
+    reviews_->NewGame();
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
@@ -151,10 +157,7 @@ void CoachSession::Observe() {
     const CompactGame compact = CompactGame::From(main_->game().state());
     bool handed = false;
     if (positions_.empty() || !(positions_.back().compact == compact)) {
-        int rolls = 0;
-        for (const GameRecord::Event& e : main_->record().events)
-            rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
-        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt, rolls});
+        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
         handed = HandOn(positions_.size() - 1);
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
@@ -274,9 +277,12 @@ CoachReview CoachSession::Review(const Path& path) const {
     review.final = engine.final;
     review.luck = engine.luck;
     review.cost = engine.cost;
-    for (const hint::ReviewedDecision& d : engine.decisions)
-        review.decisions.push_back(
-            {positions_[path.playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, d.roll});
+    for (const hint::ReviewedDecision& d : engine.decisions) {
+        const Position& in = positions_[path.playedIn[std::size_t(d.event)]];
+        review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, d.roll,
+                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}});
+    }
+    review.over = engine.over;
     return review;
 }
 
@@ -305,8 +311,13 @@ CoachView CoachSession::View() const {
     }
     view.course.clear();
     for (const hint::ReviewedRoll& r : path.review.rolls) view.course.push_back({r.before, r.score, r.roll});
-    if (!positions_.empty() && view.stage == CoachView::Stage::BeforeRoll)
-        view.course.push_back({view.expected, positions_.back().compact.score, positions_.back().rolls + 1});
+    if (!positions_.empty() && view.stage == CoachView::Stage::BeforeRoll && main_) {
+        int rolls = 0;
+        for (const GameRecord::Event& e : main_->record().events)
+            rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
+        view.course.push_back({view.expected, positions_.back().compact.score, rolls + 1});
+    }
+    view.games = reviews_->games();
     return view;
 }
 
@@ -317,6 +328,9 @@ std::vector<CompactGame> CoachSession::positions() const {
 }
 
 void CoachSession::Refresh() {
+    // The review so far is kept as the game goes on: a game left at any point keeps it.
+    if (std::any_of(positions_.begin(), positions_.end(), [](const Position& p) { return p.search.has_value(); }))
+        reviews_->Update(Review(TracePath()));
     if (window_) window_->ShowView(View());
 }
 

@@ -26,6 +26,7 @@
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/game_reviews.h"
 
 namespace marvolt {
 
@@ -42,7 +43,9 @@ public:
     // The coach's values of a position as the window shows them; `position` is the ball's spot.
     static CoachView ViewOf(const hint::Hint& hint, SpotId position);
 
-    explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
+    // The session writes the review of each game it follows into `reviews` (null: a
+    // store of its own, gone with the session).
+    explicit CoachSession(Analyser analyser, GameReviews* reviews = nullptr, QObject* parent = nullptr);
     ~CoachSession() override;  // closes the Coach window, cancels and joins the worker
 
     // The main window whose game the coach now follows (null: none).
@@ -81,7 +84,6 @@ private:
         hint::CompactGame compact;
         std::optional<hint::Hint> search;   // the coach's search of it, once made
         std::optional<CoachView> analysis;  // and what the window shows of it
-        int rolls = 0;                      // the rolls the game took before it
     };
     void Observe();
     void StartNext();
@@ -104,6 +106,8 @@ private:
     CoachReview Review(const Path& path) const;
 
     Analyser analyser_;
+    GameReviews ownReviews_;
+    GameReviews* reviews_;
     QPointer<DiceWindow> main_;
     QPointer<CoachWindow> window_;
     std::vector<Position> positions_;  // the game's positions in play order

@@ -41,6 +41,9 @@ struct ReviewedChoice {
     double cost = 0;
     bool asGood = false;
     int roll = 0;         // the roll it answered, counted from 1
+    // Every choice the position offered as the coach rated it, best first: what a
+    // second try at the decision is measured by.
+    std::vector<CoachChoice> choices;
     bool operator==(const ReviewedChoice&) const = default;
 };
 
@@ -53,6 +56,7 @@ struct CoachReview {
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost
     std::vector<ReviewedChoice> decisions;  // in play order
+    bool over = false;    // the game reached "Game over"; else it was left, or goes on
     bool operator==(const CoachReview&) const = default;
 };
 
@@ -71,6 +75,9 @@ struct CoachView {
     std::vector<CoursePoint> course;
     // At "Game over".
     CoachReview review;
+    // The reviews of the program run's games that the coach saw, in play order, the
+    // game in play last (so far as it is played).
+    std::vector<CoachReview> games;
     bool operator==(const CoachView&) const = default;
 };
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/access/spoken.h"
 #include "ui/coach/hint_marks.h"
+#include "ui/coach/review_words.h"
 
 namespace marvolt {
 
@@ -21,8 +21,6 @@ constexpr double kMargin = 4;
 constexpr double kAxisRoom = 34;  // left of the plot, for the scale's numbers at least
 constexpr double kDot = 4.5;      // a costly decision's dot; one as good as the best is smaller
 constexpr double kHit = 9;        // how near a click must come to a dot to open it
-
-hint::Mark MarkOf(const ReviewedChoice& d) { return d.made == d.best ? hint::Mark::Best : hint::MarkOf(d.cost, d.asGood); }
 
 // A step between the rolls the axis numbers, so that the numbers stand apart.
 int RollStep(int span, double width) {
@@ -42,17 +40,6 @@ CourseGraph::CourseGraph(QWidget* parent) : QWidget(parent) {
 
 QColor CourseGraph::ExpectedColour() { return QColor(0, 100, 0); }
 QColor CourseGraph::ScoreColour() { return QColor(0, 0, 160); }
-
-QColor CourseGraph::MarkColour(hint::Mark mark) {
-    // Green, amber, orange, red, as the review's marks.
-    switch (mark) {
-        case hint::Mark::Best: return QColor(0, 128, 0);
-        case hint::Mark::Inaccuracy: return QColor(160, 120, 0);
-        case hint::Mark::Mistake: return QColor(215, 95, 0);
-        case hint::Mark::Blunder: return QColor(200, 0, 0);
-    }
-    return {};
-}
 
 void CourseGraph::SetCourse(std::vector<CoursePoint> course, std::vector<ReviewedChoice> decisions) {
     course_ = std::move(course);
@@ -100,22 +87,7 @@ void CourseGraph::Describe() {
     QAccessible::updateAccessibility(&changed);
 }
 
-QString CourseGraph::DecisionSaid(std::size_t i) const {
-    const ReviewedChoice& d = decisions_[i];
-    const QString made = SpotName(d.made), best = SpotName(d.best), cost = FormatScore(d.cost);
-    switch (MarkOf(d)) {
-        case hint::Mark::Best:
-            return d.made == d.best ? QCoreApplication::translate("frmCoach", "Roll %1: %2, the best choice.").arg(d.roll).arg(made)
-                                    : QCoreApplication::translate("frmCoach", "Roll %1: %2, as good as the best choice.").arg(d.roll).arg(made);
-        case hint::Mark::Inaccuracy:
-            return QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, an inaccuracy costing %4.").arg(d.roll).arg(made, best, cost);
-        case hint::Mark::Mistake:
-            return QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, a mistake costing %4.").arg(d.roll).arg(made, best, cost);
-        case hint::Mark::Blunder:
-            return QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, a blunder costing %4.").arg(d.roll).arg(made, best, cost);
-    }
-    return {};
-}
+QString CourseGraph::DecisionSaid(std::size_t i) const { return ReviewLine(decisions_[i]); }
 
 QString CourseGraph::RollCaption() { return QCoreApplication::translate("frmCoach", "Roll"); }
 
@@ -239,10 +211,10 @@ void CourseGraph::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return MarkOf(decisions_[a]) < MarkOf(decisions_[b]); });
     for (const std::size_t i : order) {
-        const hint::Mark mark = MarkOf(decisions_[i]);
+        const ReviewMark mark = MarkOf(decisions_[i]);
         painter.setPen(QPen(palette().color(QPalette::Base), 1));
         painter.setBrush(MarkColour(mark));
-        const double r = mark == hint::Mark::Best ? kDot - 1 : kDot;
+        const double r = mark == ReviewMark::Best ? kDot - 1 : kDot;
         painter.drawEllipse(DecisionAt(i), r, r);
     }
     if (current_ && hasFocus()) {

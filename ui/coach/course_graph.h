@@ -1,7 +1,8 @@
 #pragma once
 // The Coach window's graph of the game's course: the expected final score before each
 // roll as a line, with the score so far beneath it as steps, over an axis of the rolls
-// from the first one the coach saw; a dot at each decision in its mark's colour. A
+// from the first one the coach saw; a dot at each decision in its mark's colour (as
+// the review colours it). A
 // click on a decision's dot, or Enter on the dot the arrow keys walk to, opens that
 // decision in the review. Until the coach has seen a roll the graph says so and draws
 // no axis.
@@ -10,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "hint/marks.h"
 #include "ui/coach/coach_view.h"
 
 namespace marvolt {
@@ -33,12 +33,11 @@ public:
     std::optional<std::pair<int, int>> Rolls() const;
     // The decision the arrow keys are on (its index in the decisions given), if any.
     std::optional<std::size_t> current() const { return current_; }
-    // What a screen reader hears of decision i.
+    // What a screen reader hears of decision i: its line in the review.
     QString DecisionSaid(std::size_t i) const;
 
     static QColor ExpectedColour();
     static QColor ScoreColour();
-    static QColor MarkColour(hint::Mark mark);
     // What the graph says while the coach has seen no roll.
     static QString Placeholder();
     // The name of the rolls' axis.
