@@ -185,6 +185,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
+    connect(graph_, &CourseGraph::decisionOpened, this, &CoachWindow::OpenDecision);
     auto* keys = new QHBoxLayout;
     course_ = {graph_, Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()),
                Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour())};
@@ -226,11 +227,14 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void CoachWindow::ShowView(const CoachView& view) {
     const bool wasReview = view_.stage == CoachView::Stage::Review;
     view_ = view;
-    graph_->SetCourse(view_.course);
     // The game in play's review is the last of the run's.
     std::vector<CoachReview> games = view_.games;
     if (view_.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view_.review)))
         games.push_back(view_.review);
+    // Its decisions on the graph, once the coach has seen a roll of it (before, the last
+    // review may be an earlier game's).
+    const bool inPlay = view_.stage == CoachView::Stage::Review || !view_.course.empty();
+    graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedChoice>{});
     reviews_->SetGames(games);
     reviewsButton_->setVisible(!games.empty());
     reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
@@ -482,6 +486,15 @@ void CoachWindow::BackToTheGame() {
     looking_ = false;
     ShowView(view_);
     pages_->currentWidget()->setFocus();
+}
+
+void CoachWindow::OpenDecision(std::size_t decision) {
+    if (reviews_->games().empty()) return;
+    looking_ = true;
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    pages_->setCurrentIndex(kReview);
+    reviews_->ShowGame(reviews_->games().size() - 1);
+    reviews_->ShowDecision(decision);
 }
 
 QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap) {
