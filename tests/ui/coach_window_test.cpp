@@ -73,6 +73,12 @@ TEST_F(CoachWindowTest, AtAChoiceRanksTheChoicesWithTheirWayKeyValueAndCost) {
     EXPECT_EQ(row(0), "Dot 28|south-east|Page Down|7130|the best") << row(0).toStdString();
     EXPECT_EQ(row(1), "Dot 27|south|Down|7090|as good as the best");
     EXPECT_EQ(row(2), "Dot 19|north|Up|6480|650");
+    // The figures flush right under headers flush right; the words as the list puts them.
+    for (int c = 0; c < 5; ++c) {
+        const bool right = c >= 3;
+        EXPECT_EQ(bool(list->headerItem()->textAlignment(c) & Qt::AlignRight), right) << c;
+        EXPECT_EQ(bool(list->topLevelItem(2)->textAlignment(c) & Qt::AlignRight), right) << c;
+    }
     EXPECT_EQ(Headline(), "Best: Dot 28, expected 7130; Dot 27, as good as the best; Dot 19 costs 650");
     EXPECT_EQ(window_->Headline(), Headline());
 }
@@ -470,8 +476,8 @@ TEST_F(CoachWindowTest, ANoteShowsAboveTheRestUntilItIsCleared) {
     EXPECT_FALSE(note->isVisible());
     window_->ShowNote("Dot 9 is not offered: the roll does not permit south-west.");
     EXPECT_TRUE(note->isVisible());
-    // Shown with its hyphen unbreakable; read as it was written.
-    EXPECT_EQ(note->text(), QString("Dot 9 is not offered: the roll does not permit south") + QChar(0x2011) + "west.");
+    // Shown with its hyphen and its spot's name unbreakable; read as it was written.
+    EXPECT_EQ(note->text(), QStringLiteral("Dot\u00A09 is not offered: the roll does not permit south\u2011west."));
     EXPECT_EQ(note->accessibleName(), "Dot 9 is not offered: the roll does not permit south-west.");
     window_->ShowNote({});
     EXPECT_FALSE(note->isVisible());
