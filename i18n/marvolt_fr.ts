@@ -323,6 +323,10 @@ Commencez par lancer les dés.</translation>
         <source>Best: %1</source>
         <translation>Meilleur choix&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 section %2</source>
+        <translation>zone %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -700,6 +704,141 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>Roll</source>
         <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>like the coach</source>
+        <translation>comme le coach</translation>
+    </message>
+    <message>
+        <source>like the table player</source>
+        <translation>comme le joueur à la table</translation>
+    </message>
+    <message>
+        <source>like a greedy player</source>
+        <translation>comme un joueur glouton</translation>
+    </message>
+    <message>
+        <source>like a random player</source>
+        <translation>comme un joueur au hasard</translation>
+    </message>
+    <message>
+        <source>Skill: like the coach, whose choices cost under %1 in all.</source>
+        <translation>Niveau&#xa0;: comme le coach, dont les choix coûtent moins de %1 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
+        <translation>Niveau&#xa0;: comme le joueur à la table, qui prend d’un coup d’œil ce que la table de valeurs du coach juge le meilleur, avec des choix qui coûtent de %1 à %2 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
+        <translation>Niveau&#xa0;: comme un joueur glouton, qui prend le plus de points tout de suite, avec des choix qui coûtent de %1 à %2 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like a random player, with choices costing %1 or more in all.</source>
+        <translation>Niveau&#xa0;: comme un joueur au hasard, avec des choix qui coûtent %1 ou plus en tout.</translation>
+    </message>
+    <message>
+        <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
+        <translation>Ce choix coupe la bille bleue de zones qu’elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
+        <translation>De là, la bille ne peut plus atteindre des zones qu’elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
+        <translation>Ce choix ne laisse à la bille bleue aucune case du bas à atteindre, contre une de %1 points après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, against one worth %1 after the best.</source>
+        <translation>De là, la bille ne peut atteindre aucune case du bas, contre une de %1 points après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot left to the blue ball is worth %1, against %2 after the best.</source>
+        <translation>La meilleure case du bas qui reste à la bille bleue vaut %1 points, contre %2 après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot the ball can still reach is worth %1, against %2 after the best.</source>
+        <translation>La meilleure case du bas que la bille peut encore atteindre vaut %1 points, contre %2 après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>It ends the ball for %1 points, where the best ends it for %2.</source>
+        <translation>Ce choix termine la bille pour %1 points, là où le meilleur choix la termine pour %2.</translation>
+    </message>
+    <message>
+        <source>It ends the game at once, for %1 points and a final score of %2, where the best plays on.</source>
+        <translation>Ce choix termine la partie aussitôt, pour %1 points et un score final de %2, là où le meilleur choix continue.</translation>
+    </message>
+    <message>
+        <source>It ends the ball at once, for %1 points and a score of %2, where the best plays on.</source>
+        <translation>Ce choix termine la bille aussitôt, pour %1 points et un score de %2, là où le meilleur choix continue.</translation>
+    </message>
+    <message>
+        <source>It takes a bottom spot worth %1, where the best keeps one worth %2 within reach.</source>
+        <translation>Ce choix prend une case du bas de %1 points, là où le meilleur choix en garde une de %2 à portée.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
+        <translation>De là, la bille ne peut atteindre aucune case du bas, alors qu’après le meilleur choix elle peut encore finir sur une de %1 points.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucun chemin ne passe plus par toutes ses cases libres&#xa0;: son bonus double de %2 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucun chemin ne passe plus par toutes ses cases libres&#xa0;: son bonus de %2 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its double bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucune bille ne peut plus atteindre %2&#xa0;: son bonus double de %3 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucune bille ne peut plus atteindre %2&#xa0;: son bonus de %3 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its double bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>De là, la bille ne peut achever la %1, pour son bonus double de %2, que par un chemin qui ne lui laisse aucune case du bas à atteindre&#xa0;; après le meilleur choix, elle peut faire les deux.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>De là, la bille ne peut achever la %1, pour son bonus de %2, que par un chemin qui ne lui laisse aucune case du bas à atteindre&#xa0;; après le meilleur choix, elle peut faire les deux.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no path takes in all its free spots.</source>
+        <translation>Ce choix entre dans la %1, qui ne peut plus être achevée, car aucun chemin ne passe plus par toutes ses cases libres.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no ball can reach %2 any more.</source>
+        <translation>Ce choix entre dans la %1, qui ne peut plus être achevée, car aucune bille ne peut plus atteindre %2.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball&apos;s start circle %1 with no free spot below it, which the best keeps open.</source>
+        <translation>Ce choix ne laisse aucune case libre sous le cercle de départ %1 de la bille bleue, que le meilleur choix garde ouvert.</translation>
+    </message>
+    <message>
+        <source>The best earns more at once: %1 points against %2.</source>
+        <translation>Le meilleur choix rapporte plus tout de suite&#xa0;: %1 points contre %2.</translation>
+    </message>
+    <message>
+        <source>It takes the ball further down the board than the best.</source>
+        <translation>Ce choix emmène la bille plus bas sur le plateau que le meilleur choix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It leaves the ball %n free way on, against %1 after the best.</source>
+        <translation>
+            <numerusform>Ce choix laisse à la bille %n chemin libre pour continuer, contre %1 après le meilleur choix.</numerusform>
+            <numerusform>Ce choix laisse à la bille %n chemins libres pour continuer, contre %1 après le meilleur choix.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation>Aucun fait isolé ne distingue ce choix du meilleur&#xa0;: la différence vient des chances pour la suite.</translation>
     </message>
 </context>
 <context>

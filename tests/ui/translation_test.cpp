@@ -481,7 +481,7 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
         review.stage = CoachView::Stage::Review;
         review.review = line;
         for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}});
+            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}, {}});
         views.push_back(review);
     }
     for (CoachView& view : views)

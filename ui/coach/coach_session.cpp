@@ -280,7 +280,7 @@ CoachReview CoachSession::Review(const Path& path) const {
     for (const hint::ReviewedDecision& d : engine.decisions) {
         const Position& in = positions_[path.playedIn[std::size_t(d.event)]];
         review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, d.roll,
-                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}});
+                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}, d.reason});
     }
     review.over = engine.over;
     return review;

@@ -257,11 +257,16 @@ void CoachWindow::ShowView(const CoachView& view) {
             page = kReview;
             break;
     }
+    // The page's list or map takes the focus, unless the player put it elsewhere: the
+    // focus on a page that goes (the throws' map at "Game over", say) goes to the one
+    // shown in its place.
+    QWidget* before = pages_->currentWidget();
+    const bool onPageGoing = focusWidget() && before->isAncestorOf(focusWidget());
     pages_->setCurrentIndex(looking_ ? kReview : page);
     headline_->setText(Unbroken(Headline()));
     headline_->setAccessibleName(Headline());
-    // The page's list or map takes the focus, unless the player put it elsewhere.
-    if (!focusWidget() || focusWidget() == headline_) pages_->currentWidget()->setFocus();
+    QWidget* shown = pages_->currentWidget();
+    if (!focusWidget() || focusWidget() == headline_ || (onPageGoing && shown != before)) shown->setFocus();
 }
 
 QString CoachWindow::Headline() const {
