@@ -72,9 +72,12 @@ QString Unbroken(QString text) {
     for (const QString& name : names)
         if (const QString unbroken = UnbrokenName(name); unbroken != name && text.contains(name))
             text.replace(name, unbroken);
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
             text[i] = QChar(0x2011);
+        // Nor a number parted from the colon before it ("Dot 12: 1110 less").
+        if (text[i] == QLatin1Char(' ') && text[i - 1] == QLatin1Char(':') && text[i + 1].isDigit()) text[i] = QChar(0x00A0);
+    }
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isPunct()) --end;
     qsizetype digits = end;
@@ -297,7 +300,7 @@ QString CoachWindow::Headline() const {
             for (std::size_t i = 1; i < view_.choices.size(); ++i) {
                 const CoachChoice& c = view_.choices[i];
                 line +=
-                    QStringLiteral("; ") +
+                    QCoreApplication::translate("frmCoach", "; ") +
                     (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
                               : QCoreApplication::translate("frmCoach", "%1 costs %2")
                                     .arg(SpotName(c.spot), FormatScore(c.cost)));
