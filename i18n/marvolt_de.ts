@@ -327,6 +327,10 @@ Würfle, um anzufangen.</translation>
         <source>%1 section %2</source>
         <translation>%1er-Bereich %2</translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -355,11 +359,11 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>the best</source>
-        <translation>die beste</translation>
+        <translation>beste Wahl</translation>
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>so gut wie die beste</translation>
+        <translation>so gut wie die beste Wahl</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -383,7 +387,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Expected</source>
-        <translation>Erwartet</translation>
+        <translation>Erwartung</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -399,7 +403,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Score so far</source>
-        <translation>Bisherige Punktzahl</translation>
+        <translation>Bisheriger Punktestand</translation>
     </message>
     <message>
         <source>The coach is thinking.</source>
@@ -407,23 +411,23 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Best: %1, expected %2</source>
-        <translation>Am besten: %1, erwartet %2</translation>
+        <translation>Bester Zug: %1, erwartet %2</translation>
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, so gut wie die beste</translation>
+        <translation>%1, so gut wie die beste Wahl</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 kostet %2</translation>
+        <translation>%1: %2 weniger</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
-        <translation>Erwartete Endpunktzahl von hier: %1</translation>
+        <translation>Erwartete Endpunktzahl ab hier: %1</translation>
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1 %</translation>
+        <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
@@ -431,11 +435,11 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>Das Brett: %1 gewählt, die beste</translation>
+        <translation>Brett: %1 gewählt, die beste Wahl</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
-        <translation>Das Brett: %1 gewählt, %2 war die beste</translation>
+        <translation>Brett: %1 gewählt, am besten war %2</translation>
     </message>
     <message>
         <source>Throws: die 1 across, die 2 down</source>
@@ -455,7 +459,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
-        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle dasselbe Ziel noch einmal, um trotzdem zu ziehen.</translation>
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
@@ -839,6 +843,10 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
         <translation>Kein einzelner Umstand unterscheidet diese Wahl von der besten: Der Unterschied liegt in den Chancen der weiteren Würfe.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

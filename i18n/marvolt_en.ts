@@ -326,6 +326,10 @@
         <source>%1 section %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -835,6 +839,10 @@ This game is free software, released under the MIT licence.  Play it, copy it an
     </message>
     <message>
         <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

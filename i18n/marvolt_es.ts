@@ -327,6 +327,10 @@ Empieza tirando los dados.</translation>
         <source>%1 section %2</source>
         <translation>zona %1 %2</translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -359,7 +363,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>tan buena como la mejor</translation>
+        <translation>tan buena opción como la mejor</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -411,11 +415,11 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, tan buena como la mejor</translation>
+        <translation>%1, tan buena opción como la mejor</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 cuesta %2</translation>
+        <translation>%1: %2 menos</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
@@ -423,7 +427,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Probabilidad de que no haya movimiento: %1 %</translation>
+        <translation>Probabilidad de que no haya movimiento: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
@@ -431,7 +435,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>El tablero: se eligió %1, la mejor</translation>
+        <translation>El tablero: se eligió %1, la mejor opción</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
@@ -455,7 +459,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
-        <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+        <translation>%1 costaría unos %2 puntos frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
@@ -839,6 +843,10 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
         <translation>Ningún hecho concreto distingue esta opción de la mejor: la diferencia está en las probabilidades de lo que sigue.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

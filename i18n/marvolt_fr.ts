@@ -327,6 +327,10 @@ Commencez par lancer les dés.</translation>
         <source>%1 section %2</source>
         <translation>zone %1 %2</translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -355,11 +359,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>the best</source>
-        <translation>le meilleur</translation>
+        <translation>meilleur choix</translation>
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>aussi bon que le meilleur</translation>
+        <translation>aussi bon que le meilleur choix</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -367,7 +371,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Choices, best first</source>
-        <translation>Choix, le meilleur d’abord</translation>
+        <translation>Choix, le meilleur d&apos;abord</translation>
     </message>
     <message>
         <source>Spot</source>
@@ -383,7 +387,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Expected</source>
-        <translation>Attendu</translation>
+        <translation>Estimé</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -391,11 +395,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Decisions, largest cost first</source>
-        <translation>Décisions, la plus coûteuse d’abord</translation>
+        <translation>Décisions, la plus coûteuse d&apos;abord</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation>Score final attendu</translation>
+        <translation>Score final estimé</translation>
     </message>
     <message>
         <source>Score so far</source>
@@ -407,35 +411,35 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Best: %1, expected %2</source>
-        <translation>Meilleur choix&#xa0;: %1, attendu %2</translation>
+        <translation>Meilleur choix&#xa0;: %1, estimé à %2</translation>
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, aussi bon que le meilleur</translation>
+        <translation>%1, aussi bon que le meilleur choix</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 coûte %2</translation>
+        <translation>%1&#xa0;: %2 de moins</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
-        <translation>Score final attendu d’ici&#xa0;: %1</translation>
+        <translation>Score final estimé à partir d&apos;ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Probabilité qu’aucun déplacement ne soit possible&#xa0;: %1&#xa0;%</translation>
+        <translation>Probabilité de ne pas pouvoir bouger&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
-        <translation>Score final attendu avant chaque lancer</translation>
+        <translation>Score final estimé avant chaque lancer</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>Le plateau&#xa0;: %1 choisi, le meilleur</translation>
+        <translation>Plateau&#xa0;: %1 choisi, meilleur choix</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
-        <translation>Le plateau&#xa0;: %1 choisi, %2 était le meilleur</translation>
+        <translation>Plateau&#xa0;: %1 choisi, le meilleur choix était %2</translation>
     </message>
     <message>
         <source>Throws: die 1 across, die 2 down</source>
@@ -459,11 +463,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
-        <translation>attendu %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+        <translation>estimé à %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
     </message>
     <message>
         <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
-        <translation>attendu %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+        <translation>estimé à %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
     </message>
     <message>
         <source>Game over. At the start, %1</source>
@@ -483,7 +487,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
-        <translation>Avertir avant un coup coûteux&#xa0;: un choix qui coûte %1 ou plus (une erreur) est retenu jusqu’à ce que vous le choisissiez de nouveau.</translation>
+        <translation>Avertir avant un coup coûteux&#xa0;: un choix qui coûte %1 ou plus (une erreur) est retenu jusqu&apos;à ce que vous le choisissiez de nouveau.</translation>
     </message>
     <message>
         <source>as good as now</source>
@@ -539,7 +543,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Back to the &amp;review</source>
-        <translation>Retour à l’ana&amp;lyse</translation>
+        <translation>Retour à l&apos;ana&amp;lyse</translation>
     </message>
     <message>
         <source>This run&apos;s games: choose one to open its review.</source>
@@ -583,7 +587,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>As good as the best: under %1, or within the noise</source>
-        <translation>Aussi bon que le meilleur choix&#xa0;: moins de %1, ou dans la marge d’erreur</translation>
+        <translation>Aussi bon que le meilleur choix&#xa0;: moins de %1, ou dans la marge d&apos;erreur</translation>
     </message>
     <message>
         <source>Inaccuracy: %1 or more</source>
@@ -671,7 +675,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
-        <translation>Deuxième essai au lancer %1&#xa0;: choisissez comme dans la partie, d’un clic ou d’une touche.</translation>
+        <translation>Deuxième essai au lancer %1&#xa0;: choisissez comme dans la partie, d&apos;un clic ou d&apos;une touche.</translation>
     </message>
     <message>
         <source>Second try at roll %1.</source>
@@ -679,7 +683,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>It is the choice you made in the game.</source>
-        <translation>C’est le choix que vous avez fait dans la partie.</translation>
+        <translation>C&apos;est le choix que vous avez fait dans la partie.</translation>
     </message>
     <message>
         <source>In the game you chose start circle %1.</source>
@@ -699,7 +703,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
-        <translation>Les flèches vont de décision en décision&#xa0;; Entrée ouvre la décision dans l’analyse.</translation>
+        <translation>Les flèches vont de décision en décision&#xa0;; Entrée ouvre la décision dans l&apos;analyse.</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -731,7 +735,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
-        <translation>Niveau&#xa0;: comme le joueur à la table, qui prend d’un coup d’œil ce que la table de valeurs du coach juge le meilleur, avec des choix qui coûtent de %1 à %2 en tout.</translation>
+        <translation>Niveau&#xa0;: comme le joueur à la table, qui prend d&apos;un coup d&apos;œil ce que la table de valeurs du coach juge le meilleur, avec des choix qui coûtent de %1 à %2 en tout.</translation>
     </message>
     <message>
         <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
@@ -743,11 +747,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
-        <translation>Ce choix coupe la bille bleue de zones qu’elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+        <translation>Ce choix coupe la bille bleue de zones qu&apos;elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
     </message>
     <message>
         <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
-        <translation>De là, la bille ne peut plus atteindre des zones qu’elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+        <translation>De là, la bille ne peut plus atteindre des zones qu&apos;elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
     </message>
     <message>
         <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
@@ -783,7 +787,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
-        <translation>De là, la bille ne peut atteindre aucune case du bas, alors qu’après le meilleur choix elle peut encore finir sur une de %1 points.</translation>
+        <translation>De là, la bille ne peut atteindre aucune case du bas, alors qu&apos;après le meilleur choix elle peut encore finir sur une de %1 points.</translation>
     </message>
     <message>
         <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
@@ -839,6 +843,10 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
         <translation>Aucun fait isolé ne distingue ce choix du meilleur&#xa0;: la différence vient des chances pour la suite.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

@@ -216,12 +216,12 @@ TEST_F(ReviewTest, TheReviewNamesTheGamesSkillByTheReferencePlayers) {
         const char* said;
     };
     const Case cases[] = {
-        {0, "Skill: like the coach, whose choices cost under 780 in all."},
-        {780, "Skill: like the coach, whose choices cost under 780 in all."},
+        {0, "Skill: like the coach, whose choices cost under 670 in all."},
+        {670, "Skill: like the coach, whose choices cost under 670 in all."},
         {1840, "Skill: like the table player, who takes what the coach's value table rates best at a glance, with choices "
-               "costing 780 to 2450 in all."},
-        {3000, "Skill: like a greedy player, who takes the most points now, with choices costing 2450 to 3980 in all."},
-        {5200, "Skill: like a random player, with choices costing 3980 or more in all."},
+               "costing 670 to 2080 in all."},
+        {3000, "Skill: like a greedy player, who takes the most points now, with choices costing 2080 to 3360 in all."},
+        {5200, "Skill: like a random player, with choices costing 3360 or more in all."},
     };
     auto* skill = Child<QLabel>("lblReviewSkill");
     for (const Case& c : cases) {

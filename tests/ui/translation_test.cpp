@@ -616,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "100er-Bereich oben links, Kreis 3, von der gelben Kugel besucht"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
-                   "la bille jaune. Choix : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "la bille jaune. Choix : Cercle de départ 3, touche 3 ; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
                    "autorise\u00a0: nord, nord-est, nord-ouest, sud et sud-est", "7130",
                    "Zone 100 en haut à gauche, cercle 3, proposé, sud, Flèche bas",

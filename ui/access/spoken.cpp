@@ -138,7 +138,7 @@ QString RollSaid(const Game& game) {
     QStringList offered;
     for (SpotId spot : game.Choices()) offered << SpotName(spot) + QStringLiteral(", ") + OfferedWay(game, spot);
     if (!offered.isEmpty())
-        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QStringLiteral("; "))));
+        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QCoreApplication::translate("Spoken", "; "))));
     return said;
 }
 
