@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     if (coach) {
         session = std::make_unique<marvolt::CoachSession>(marvolt::CoachSession::ShippedAnalyser());
         window.SetCoach(true, false);
-        session->Follow(&window);
+        session->Follow(&window.followed());
     }
     for (int i = 0; i < steps && i < int(std::size(kScript)); ++i) {
         dice.Next(kScript[i].die1, kScript[i].die2);

@@ -58,7 +58,7 @@ void App::ShowMain() {
     connect(main_, &DiceWindow::warningToggled, this, &App::SetWarning);
     ApplyCoach(*main_);
     BringToFront(main_);
-    if (coach_) coach_->Follow(main_);
+    if (coach_) coach_->Follow(&main_->followed());
 }
 
 void App::Restart() {
@@ -111,7 +111,7 @@ void App::UpdateCoach() {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });
         });
         coach_->SetWindowShown(coachOn_);
-        coach_->Follow(main_);
+        coach_->Follow(main_ ? &main_->followed() : nullptr);
     } else if (!coachOn_ && !warnOn_) {
         coach_.reset();
     } else {

@@ -19,6 +19,7 @@
 #include "ui/board/die_face.h"
 #include "ui/board/direction_keys.h"
 #include "ui/board/fonts.h"
+#include "ui/coach/followed_game.h"
 #include "ui/coach/hint_marks.h"
 #include "ui/coach/hint_search.h"
 #include "ui/board/keyboard_focus.h"
@@ -67,6 +68,10 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     // Its texts are in the language the game speaks; the window's name is their context.
     setWindowTitle(QCoreApplication::translate("frmDice", layout::kCaption.data()));
     setWindowIcon(WindowIcon());
+    followed_ = new FollowedGame(*this, *game_, record_, rolling_);
+    connect(this, &DiceWindow::rendered, followed_, &FollowedGame::rendered);
+    connect(this, &DiceWindow::refused, followed_, &FollowedGame::refused);
+    connect(this, &DiceWindow::warned, followed_, &FollowedGame::warned);
 
     hintSearch_ = new HintSearch(this);
     hintBudget_ = hint::ShippedBudget(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
@@ -94,7 +99,9 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
 
 DiceWindow::~DiceWindow() {
     if (rolling_) qApp->removeEventFilter(this);
-    // The board and the widgets on it read the game: they go before it does.
+    // The board and the widgets on it, and the coach's view of the game, read the game:
+    // they go before it does.
+    delete followed_;
     delete board_;
 }
 
@@ -351,13 +358,15 @@ void DiceWindow::AskHint() {
 }
 
 void DiceWindow::ShowHint(const hint::Hint& hint) {
-    board_->ShowHint(hint);
+    hint_ = hint;
+    board_->ShowHint(PlaceHint(hint));
     hintSpeech_ = HintSpeech(hint, game_->state());
     Announce(this, hintSpeech_);
 }
 
 void DiceWindow::DropHint() {
     hintSearch_->Cancel();
+    hint_.reset();
     board_->ShowHint(std::nullopt);
 }
 

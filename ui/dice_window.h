@@ -23,6 +23,7 @@ class QPushButton;
 namespace marvolt {
 
 class BoardCanvas;
+class FollowedGame;
 class HintSearch;
 class WindowSeams;
 
@@ -39,6 +40,8 @@ public:
     // The game's inputs so far and what each did.
     const GameRecord& record() const { return record_; }
     bool rolling() const { return rolling_; }
+    // The game as the coach follows it: these three, and each change the window shows.
+    FollowedGame& followed() const { return *followed_; }
 
     // Closes the window and its game for Restart, Yes, Exit and No (no closedByPlayer).
     void Discard();
@@ -57,6 +60,8 @@ public:
     const HintSearch& hintSearch() const { return *hintSearch_; }
     // The budget of every later hint; tests set one that a test can outlast.
     void SetHintBudget(const hint::Budget& budget) { hintBudget_ = budget; }
+    // The hint shown, until the player's next action.
+    const std::optional<hint::Hint>& hint() const { return hint_; }
     // What the last hint said to a screen reader.
     const QString& hintSpeech() const { return hintSpeech_; }
 
@@ -103,6 +108,7 @@ private:
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
+    FollowedGame* followed_ = nullptr;
     BoardCanvas* board_ = nullptr;
     QPushButton* cmdRoll_ = nullptr;
     QWidget* pctDie_ = nullptr;
@@ -120,6 +126,7 @@ private:
     SpotId held_ = kNoSpot;
     HintSearch* hintSearch_ = nullptr;
     hint::Budget hintBudget_;
+    std::optional<hint::Hint> hint_;
     QString hintSpeech_;
     bool rolling_ = false;
     bool closeAfterRoll_ = false;

@@ -176,7 +176,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked());
     EXPECT_TRUE(Main()->findChild<BoardCanvas*>("board")->coachMarks());
     ASSERT_NE(Coach(), nullptr);
-    EXPECT_EQ(Coach()->following(), Main());
+    EXPECT_EQ(Coach()->following(), &Main()->followed());
     EXPECT_EQ(Coach()->window(), window);
     EXPECT_EQ(CoachWindows(), 1);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));

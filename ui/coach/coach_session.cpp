@@ -9,7 +9,6 @@
 #include "hint/search.h"
 #include "ui/access/board_accessible.h"
 #include "ui/coach/coach_window.h"
-#include "ui/dice_window.h"
 #include "ui/coach/hint_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/worker_priority.h"
@@ -80,18 +79,18 @@ void CoachSession::ShowWindow() {
         // Escape there gives the keys back to the game, where its focus was.
         connect(window_, &CoachWindow::leave, this, [this] {
             if (!main_) return;
-            main_->raise();
-            main_->activateWindow();
+            main_->window().raise();
+            main_->window().activateWindow();
         });
         Refresh();
     }
     if (!window_->isVisible()) {
-        window_->PlaceBeside(*main_);
+        window_->PlaceBeside(main_->window());
         window_->show();
     }
 }
 
-void CoachSession::Follow(DiceWindow* main) {
+void CoachSession::Follow(FollowedGame* main) {
     for (const QMetaObject::Connection& c : connections_) disconnect(c);
     connections_.clear();
     ++generation_;
@@ -101,12 +100,12 @@ void CoachSession::Follow(DiceWindow* main) {
     lastSaid_.clear();
     main_ = main;
     if (main_) {
-        connections_.push_back(connect(main_, &DiceWindow::rendered, this, &CoachSession::Observe));
+        connections_.push_back(connect(main_, &FollowedGame::rendered, this, &CoachSession::Observe));
         const auto note = [this](const QString& text) {
             if (window_) window_->ShowNote(text);
         };
-        connections_.push_back(connect(main_, &DiceWindow::refused, this, note));
-        connections_.push_back(connect(main_, &DiceWindow::warned, this, note));
+        connections_.push_back(connect(main_, &FollowedGame::refused, this, note));
+        connections_.push_back(connect(main_, &FollowedGame::warned, this, note));
         if (window_) window_->ShowNote({});
         ShowWindow();
         Observe();
@@ -195,7 +194,7 @@ void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional
     if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
         positions_[index].analysis->stage == CoachView::Stage::Choice) {
         lastSaid_ = window_->Headline();
-        Announce(main_, lastSaid_);
+        Announce(&main_->window(), lastSaid_);
     }
     Q_EMIT analysed();
 }

@@ -24,10 +24,9 @@
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/followed_game.h"
 
 namespace marvolt {
-
-class DiceWindow;
 
 class CoachSession : public QObject {
     Q_OBJECT
@@ -43,8 +42,8 @@ public:
     explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
     ~CoachSession() override;  // closes the Coach window, cancels and joins the worker
 
-    // The main window whose game the coach now follows (null: none).
-    void Follow(DiceWindow* main);
+    // The game the coach now follows, its main window's (null: none).
+    void Follow(FollowedGame* game);
     // Whether the Coach window is shown: while Game, Coach is on. Off, the session
     // still analyses, for the warning.
     void SetWindowShown(bool shown);
@@ -57,7 +56,7 @@ public:
     static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
     // The ranking line said after the latest roll (for the screen reader).
     const QString& lastSaid() const { return lastSaid_; }
-    DiceWindow* following() const { return main_; }
+    FollowedGame* following() const { return main_; }
     CoachWindow* window() const { return window_; }
     // What the Coach window shows now.
     CoachView View() const;
@@ -90,7 +89,7 @@ private:
     CoachReview Review() const;
 
     Analyser analyser_;
-    QPointer<DiceWindow> main_;
+    QPointer<FollowedGame> main_;
     QPointer<CoachWindow> window_;
     std::vector<Position> positions_;  // the game's positions in play order
     std::jthread worker_;
