@@ -24,8 +24,7 @@ void BringToFront(QWidget* window) {
 App::App(Seams* world, QObject* parent)
     : QObject(parent), world_(world), analyser_(CoachSession::ShippedAnalyser()) {}
 
-void App::SetCoachAnalyser(
-    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser) {
+void App::SetCoachAnalyser(Analyser analyser) {
     analyser_ = std::move(analyser);
 }
 
@@ -123,6 +122,7 @@ void App::UpdateCoach() {
 void App::ApplyCoach(DiceWindow& window) {
     window.SetCoach(coachOn_, warnOn_);
     CoachSession* coach = coach_.get();
+    window.SetCoachHints(coachOn_ ? coach : nullptr);
     if (warnOn_ && coach) window.SetMoveGuard([coach](SpotId spot) { return coach->WarningFor(spot); });
     else window.SetMoveGuard(nullptr);
 }

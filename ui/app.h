@@ -12,14 +12,9 @@
 #include <QObject>
 #include <QPointer>
 
-#include <atomic>
-#include <functional>
 #include <memory>
-#include <optional>
 
-#include "hint/compact_game.h"
-#include "hint/search.h"
-#include "ui/coach/coach_view.h"
+#include "ui/coach/search_worker.h"
 
 namespace marvolt {
 
@@ -49,7 +44,7 @@ public:
     bool coachOn() const { return coachOn_; }
     bool warningOn() const { return warnOn_; }
     // How the coach analyses a position from now on (tests give a quick one).
-    void SetCoachAnalyser(std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
+    void SetCoachAnalyser(Analyser analyser);
 
 Q_SIGNALS:
     // Exit in the closing window: the program is to end now, with status 0.
@@ -78,7 +73,7 @@ private:
     bool coachOn_ = false;
     bool warnOn_ = false;
     std::unique_ptr<CoachSession> coach_;
-    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
+    Analyser analyser_;
 };
 
 } // namespace marvolt

@@ -19,9 +19,10 @@
 #include "ui/board/die_face.h"
 #include "ui/board/direction_keys.h"
 #include "ui/board/fonts.h"
+#include "ui/coach/coach_session.h"
 #include "ui/coach/followed_game.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/hint_search.h"
+#include "ui/coach/search_worker.h"
 #include "ui/board/keyboard_focus.h"
 #include "ui/board/layout.h"
 #include "ui/access/messages.h"
@@ -73,9 +74,11 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     connect(this, &DiceWindow::refused, followed_, &FollowedGame::refused);
     connect(this, &DiceWindow::warned, followed_, &FollowedGame::warned);
 
-    hintSearch_ = new HintSearch(this);
+    hintSearch_ = new SearchWorker(this);
     hintBudget_ = hint::ShippedBudget(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
-    connect(hintSearch_, &HintSearch::found, this, &DiceWindow::ShowHint);
+    connect(hintSearch_, &SearchWorker::done, this, [this](const std::optional<hint::Hint>& hint) {
+        if (hint) ShowHint(*hint);
+    });
     board_ = new BoardCanvas(*game_, this);
     board_->setAccessibleName(QCoreApplication::translate("Spoken", "Board"));
     setCentralWidget(board_);
@@ -354,7 +357,17 @@ void DiceWindow::AskHint() {
         seams_->Beep();
         return;
     }
-    hintSearch_->Start(hint::CompactGame::From(game_->state()), hintBudget_);
+    if (coachHints_) coachHints_->AskHint();
+    else hintSearch_->Start(hint::CompactGame::From(game_->state()), AnalyserOf(hintBudget_));
+}
+
+void DiceWindow::SetCoachHints(CoachSession* coach) {
+    if (coach == coachHints_) return;
+    // A hint asked of the coach before goes with it; one shown stays until the next action.
+    if (coachHints_) coachHints_->DropHint();
+    disconnect(coachHintsLink_);
+    coachHints_ = coach;
+    if (coach) coachHintsLink_ = connect(coach, &CoachSession::hintFound, this, &DiceWindow::ShowHint);
 }
 
 void DiceWindow::ShowHint(const hint::Hint& hint) {
@@ -366,6 +379,7 @@ void DiceWindow::ShowHint(const hint::Hint& hint) {
 
 void DiceWindow::DropHint() {
     hintSearch_->Cancel();
+    if (coachHints_) coachHints_->DropHint();
     hint_.reset();
     board_->ShowHint(std::nullopt);
 }

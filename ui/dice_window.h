@@ -5,6 +5,7 @@
 // The window asks for nothing itself: its menu commands, Yes, No and its close box
 // are signals that the program's lifecycle answers (ui/app.h).
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ namespace marvolt {
 
 class BoardCanvas;
 class FollowedGame;
-class HintSearch;
+class CoachSession;
+class SearchWorker;
 class WindowSeams;
 
 class DiceWindow : public QMainWindow {
@@ -55,9 +57,12 @@ public:
 
     // Game, Hint (key H): searches the position off the event thread and shows the
     // best choice and the expected scores when it is found, unless the player acted
-    // first. Beeps where there is nothing to choose or roll for.
+    // first. Beeps where there is nothing to choose or roll for. With the coach on it
+    // shows the coach's own analysis of the position (SetCoachHints), searching nothing.
     void AskHint();
-    const HintSearch& hintSearch() const { return *hintSearch_; }
+    const SearchWorker& hintSearch() const { return *hintSearch_; }
+    // The coach whose analyses the hint shows from now on; null: the hint searches.
+    void SetCoachHints(CoachSession* coach);
     // The budget of every later hint; tests set one that a test can outlast.
     void SetHintBudget(const hint::Budget& budget) { hintBudget_ = budget; }
     // The hint shown, until the player's next action.
@@ -124,7 +129,9 @@ private:
     QAction* warn_ = nullptr;
     MoveGuard guard_;
     SpotId held_ = kNoSpot;
-    HintSearch* hintSearch_ = nullptr;
+    SearchWorker* hintSearch_ = nullptr;
+    QPointer<CoachSession> coachHints_;
+    QMetaObject::Connection coachHintsLink_;
     hint::Budget hintBudget_;
     std::optional<hint::Hint> hint_;
     QString hintSpeech_;

@@ -12,7 +12,7 @@
 #include "main_window_fixture.h"
 #include "ui/board/board_canvas.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/hint_search.h"
+#include "ui/coach/search_worker.h"
 #include "ui/access/spoken.h"
 
 namespace marvolt::test {

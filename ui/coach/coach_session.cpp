@@ -11,7 +11,6 @@
 #include "ui/coach/coach_window.h"
 #include "ui/coach/hint_marks.h"
 #include "ui/access/spoken.h"
-#include "ui/coach/worker_priority.h"
 
 namespace marvolt {
 
@@ -41,21 +40,15 @@ CoachView CoachSession::ViewOf(const hint::Hint& hint, SpotId position) {
     return view;
 }
 
-CoachSession::Analyser CoachSession::ShippedAnalyser() {
-    return [](const CompactGame& game, const std::atomic<bool>& cancel) -> std::optional<hint::Hint> {
-        std::optional<hint::Hint> hint = hint::Search(game, hint::ShippedBudget(4), &cancel);
-        if (!hint || hint->cancelled) return std::nullopt;
-        return hint;
-    };
-}
+CoachSession::Analyser CoachSession::ShippedAnalyser() { return AnalyserOf(hint::ShippedBudget(4)); }
 
-CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {}
+CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {
+    connect(&worker_, &SearchWorker::done, this, &CoachSession::Arrived);
+}
 
 CoachSession::~CoachSession() {
     closing_ = true;
-    ++generation_;
-    if (cancel_) cancel_->store(true);
-    if (worker_.joinable()) worker_.join();
+    worker_.Cancel();
     delete window_.data();
 }
 
@@ -93,11 +86,11 @@ void CoachSession::ShowWindow() {
 void CoachSession::Follow(FollowedGame* main) {
     for (const QMetaObject::Connection& c : connections_) disconnect(c);
     connections_.clear();
-    ++generation_;
-    if (cancel_) cancel_->store(true);
+    worker_.Cancel();
     running_.reset();
     positions_.clear();
     lastSaid_.clear();
+    hintWanted_ = false;
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &FollowedGame::rendered, this, &CoachSession::Observe));
@@ -128,6 +121,19 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
     return CostlyMoveSaid(spot, choice->cost, choices.front().spot);
 }
 
+void CoachSession::AskHint() {
+    hintWanted_ = true;
+    OfferHint();
+}
+
+void CoachSession::OfferHint() {
+    if (!hintWanted_ || !main_ || main_->rolling() || positions_.empty()) return;
+    const Position& latest = positions_.back();
+    if (!latest.search || !(latest.compact == CompactGame::From(main_->game().state()))) return;
+    hintWanted_ = false;
+    Q_EMIT hintFound(*latest.search);
+}
+
 QString CoachSession::CostlyMoveSaid(SpotId spot, double cost, SpotId best) {
     return QCoreApplication::translate("frmCoach", "%1 is expected to cost %2 against the best, %3. Choose it again to make the move.")
         .arg(SpotName(spot), FormatScore(cost), SpotName(best));
@@ -141,8 +147,7 @@ void CoachSession::Observe() {
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
-            ++generation_;
-            if (cancel_) cancel_->store(true);
+            worker_.Cancel();
             running_.reset();
         }
     }
@@ -160,33 +165,18 @@ void CoachSession::StartNext() {
     if (running_) return;
     const std::optional<std::size_t> next = NextToAnalyse();
     if (!next) return;
-    // A cancelled search returns within a few dozen rollouts, so this wait is short.
-    if (worker_.joinable()) worker_.join();
     running_ = next;
-    const unsigned generation = ++generation_;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    busy_->store(true);
-    worker_ = std::jthread([this, index = *next, compact = positions_[*next].compact, generation,
-                            analyser = analyser_, cancel = cancel_, busy = busy_] {
-        LowerThisThreadsPriority();
-        std::optional<hint::Hint> search = analyser(compact, *cancel);
-        if (cancel->load()) search.reset();
-        // Queued to the window's thread; dropped there when the game moved on to
-        // another game, and by Qt when the session is gone.
-        QMetaObject::invokeMethod(
-            this, [this, index, generation, search = std::move(search)] { Arrived(index, generation, search); },
-            Qt::QueuedConnection);
-        busy->store(false);
-    });
+    worker_.Start(positions_[*next].compact, analyser_);
 }
 
-void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search) {
-    if (generation != generation_) return;
+void CoachSession::Arrived(const std::optional<hint::Hint>& search) {
+    // The worker delivers only the latest start's, and the latest start is running_'s.
+    const std::size_t index = *running_;
     running_.reset();
     if (index < positions_.size() && search) {
         Position& p = positions_[index];
         p.analysis = ViewOf(*search, p.compact.position);
-        p.search = std::move(search);
+        p.search = search;
     }
     StartNext();
     Refresh();
@@ -196,6 +186,7 @@ void CoachSession::Arrived(std::size_t index, unsigned generation, std::optional
         lastSaid_ = window_->Headline();
         Announce(&main_->window(), lastSaid_);
     }
+    OfferHint();
     Q_EMIT analysed();
 }
 

@@ -13,11 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include <atomic>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "hint/compact_game.h"
@@ -25,15 +21,14 @@
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/followed_game.h"
+#include "ui/coach/search_worker.h"
 
 namespace marvolt {
 
 class CoachSession : public QObject {
     Q_OBJECT
 public:
-    // What the coach makes of a position, on a worker thread: its search, the values
-    // of the choices or of the 36 throws; nothing when `cancel` was set meanwhile.
-    using Analyser = std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
+    using Analyser = marvolt::Analyser;
     // The game's own: the coach's search, on at most four cores.
     static Analyser ShippedAnalyser();
     // The coach's values of a position as the window shows them; `position` is the ball's spot.
@@ -54,6 +49,12 @@ public:
     std::optional<QString> WarningFor(SpotId spot) const;
     // What the warning says of `spot`, expected to cost `cost` against `best`.
     static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
+    // Game, Hint with the coach on: the coach's own analysis of the position the game
+    // is in, given by hintFound() as soon as the coach has it (at once when it has it
+    // already), so the hint never searches a second time; the player's next action
+    // drops it (DropHint), as it drops any hint.
+    void AskHint();
+    void DropHint() { hintWanted_ = false; }
     // The ranking line said after the latest roll (for the screen reader).
     const QString& lastSaid() const { return lastSaid_; }
     FollowedGame* following() const { return main_; }
@@ -63,7 +64,7 @@ public:
     // The positions of the followed game the coach holds, in play order, the latest last.
     std::vector<hint::CompactGame> positions() const;
     // An analysis is running.
-    bool Busy() const { return busy_->load(); }
+    bool Busy() const { return worker_.Busy(); }
     // Every position of the game so far is analysed: nothing runs until the game moves.
     bool Idle() const { return !running_ && !NextToAnalyse(); }
 
@@ -72,6 +73,8 @@ Q_SIGNALS:
     void analysed();
     // The player closed the Coach window.
     void windowClosed();
+    // The analysis AskHint() asked for.
+    void hintFound(const marvolt::hint::Hint& hint);
 
 private:
     struct Position {
@@ -82,9 +85,10 @@ private:
     };
     void Observe();
     void StartNext();
-    void Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search);
+    void Arrived(const std::optional<hint::Hint>& search);
     void Refresh();
     void ShowWindow();
+    void OfferHint();
     std::optional<std::size_t> NextToAnalyse() const;
     CoachReview Review() const;
 
@@ -92,14 +96,12 @@ private:
     QPointer<FollowedGame> main_;
     QPointer<CoachWindow> window_;
     std::vector<Position> positions_;  // the game's positions in play order
-    std::jthread worker_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    std::shared_ptr<std::atomic<bool>> busy_ = std::make_shared<std::atomic<bool>>(false);
+    SearchWorker worker_;
     std::optional<std::size_t> running_;  // the position being analysed
-    unsigned generation_ = 0;             // of the latest start or Follow()
     std::vector<QMetaObject::Connection> connections_;
     bool closing_ = false;
     bool windowShown_ = true;
+    bool hintWanted_ = false;
     QString lastSaid_;
 };
 
