@@ -58,6 +58,28 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+// What the player gives: the mouse, the wheel, the keys, touch, a context menu.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 DiceWindow::DiceWindow(Seams* world, QWidget* parent)
@@ -296,15 +318,10 @@ void DiceWindow::Roll() {
 
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
-    const bool again = held_ != kNoSpot && spot == held_;
-    LetHeldMoveGo();
-    if (guard_ && !again && game_->Offered(spot)) {
-        if (std::optional<QString> warning = guard_(spot)) {
-            held_ = spot;
-            Announce(this, *warning);
-            Q_EMIT warned(*warning);
-            return;
-        }
+    if (const std::optional<QString> warning = held_.Hold(spot, game_->Offered(spot))) {
+        Announce(this, *warning);
+        Q_EMIT warned(*warning);
+        return;
     }
     DropHint();
     const Outcome outcome = record_.ClickTarget(*game_, spot);
@@ -315,34 +332,6 @@ void DiceWindow::ClickSpot(SpotId spot) {
         Q_EMIT chose(spot);
     }
     Render();
-}
-
-void DiceWindow::LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        // The press and release of a click on the held spot's target are its own: the
-        // click makes the move.
-        const auto& mouse = static_cast<const QMouseEvent&>(event);
-        if (watched != board_ || mouse.button() != Qt::LeftButton || layout::SpotAtPoint(mouse.position()) != held_)
-            LetHeldMoveGo();
-        break;
-    }
-    case QEvent::KeyPress:
-        // A key the game takes has been answered already (a click on its spot, or a
-        // refusal); any other lets the move go.
-        LetHeldMoveGo();
-        break;
-    default:
-        break;
-    }
-}
-
-void DiceWindow::LetHeldMoveGo() {
-    if (held_ == kNoSpot) return;
-    held_ = kNoSpot;
-    Q_EMIT warned(QString());
 }
 
 void DiceWindow::Refuse(const QString& reason) {
@@ -423,31 +412,12 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
 }
 
 bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!rolling_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        HandleKey(*static_cast<QKeyEvent*>(event)))
-        return true;
-    if (!rolling_ && held_ != kNoSpot && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
-        LetHeldMoveGoUnlessItsOwn(watched, *event);
-    if (rolling_) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            break;
-        }
+    // While the dice roll the filter is on the whole program, and swallows the input.
+    if (rolling_) return IsInput(event->type()) || QMainWindow::eventFilter(watched, event);
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // Keys reach whichever widget has the focus; the window answers them all alike.
+        if (event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+        held_.Watch(watched, *event, board_);
     }
     return QMainWindow::eventFilter(watched, event);
 }

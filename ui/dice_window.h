@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "hint/search.h"
+#include "ui/held_move.h"
 
 class QAction;
 class QKeyEvent;
@@ -76,9 +77,9 @@ public:
     // Game, Warn before costly moves: what to say instead of making a move, for a move
     // to be held; none lets it go ahead. The same click or key again makes a held move,
     // anything else lets it go. Null: every move goes ahead.
-    using MoveGuard = std::function<std::optional<QString>(SpotId)>;
-    void SetMoveGuard(MoveGuard guard) { guard_ = std::move(guard); }
-    SpotId heldMove() const { return held_; }
+    using MoveGuard = HeldMove::Guard;
+    void SetMoveGuard(MoveGuard guard) { held_.SetGuard(std::move(guard)); }
+    SpotId heldMove() const { return held_.spot(); }
 
 Q_SIGNALS:
     void restartRequested();     // Game, Restart and Yes
@@ -107,9 +108,7 @@ private:
     void ShowHint(const hint::Hint& hint);
     void DropHint();
     void Refuse(const QString& reason);  // says why, and tells the program
-    void LetHeldMoveGo();
-    // Input that is not the held move's own click or key lets it go.
-    void LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event);
+    void LetHeldMoveGo() { held_.LetGo(); }
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
@@ -127,8 +126,7 @@ private:
     QPushButton* cmdNo_ = nullptr;
     QAction* coach_ = nullptr;
     QAction* warn_ = nullptr;
-    MoveGuard guard_;
-    SpotId held_ = kNoSpot;
+    HeldMove held_{[this] { Q_EMIT warned(QString()); }};
     SearchWorker* hintSearch_ = nullptr;
     QPointer<CoachSession> coachHints_;
     QMetaObject::Connection coachHintsLink_;
