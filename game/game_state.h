@@ -36,6 +36,21 @@ constexpr std::array<Palette, kCompassLabels> UnlitLabels() {
     return labels;
 }
 
+// Where in the turn a game stands: what the player may do next.
+enum class Phase : std::uint8_t {
+    YellowStartRoll,    // Roll, for the yellow ball's start
+    YellowStartChoice,  // click a top circle a die shows
+    MoveRoll,           // Roll, for a move (also after a roll that offered nothing)
+    MoveChoice,         // click an offered spot
+    BlueStartRoll,      // Roll, for the blue ball's start (also after a refused double)
+    BlueStartChoice,    // click a free top circle a die shows
+    Over,
+};
+
+constexpr bool IsChoice(Phase p) {
+    return p == Phase::YellowStartChoice || p == Phase::MoveChoice || p == Phase::BlueStartChoice;
+}
+
 struct GameState {
     static constexpr const char* kWelcome =
         "Welcome to the Marvolt Wizard!             Begin by rolling the dice.";
@@ -111,6 +126,8 @@ struct GameState {
 
     // A caption read as a number, as the rules read the dice labels and the score box.
     static int NumberOf(std::string_view caption);
+    // Where in the turn the game stands, as the rules' variables say.
+    Phase TurnPhase() const;
 
 };
 

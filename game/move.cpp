@@ -47,7 +47,7 @@ void Game::MoveInto(SpotId target) {
     lblInstructions = "Now roll the dice!";
     const Spot& spot = Board::Get().spot(target);
     if (spot.kind == SpotKind::Scoring) ScoreSpot(spot.section);
-    if (spot.row >= 1 && spot.row <= 12) StuckTest(target);
+    if (HasStuckTest(spot.row)) StuckTest(target);
 }
 
 void Game::StuckTest(SpotId at) {
