@@ -393,7 +393,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
-        else Refuse(RollRefusalSaid(*game_));
+        else Refuse(RollRefusalSaid(record_.RollDice(*game_)));
         return true;
     }
 

@@ -182,9 +182,9 @@ QString RefusalSaid(const Outcome& outcome, const Direction* direction) {
     return {};
 }
 
-QString RollRefusalSaid(const Game& game) {
-    if (game.IsOver()) return QCoreApplication::translate("Spoken", "The game is over.");
-    if (BallSpot(game.state()) == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
+QString RollRefusalSaid(const Outcome& outcome) {
+    if (outcome.refusal == Refusal::GameOver) return QCoreApplication::translate("Spoken", "The game is over.");
+    if (outcome.from == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
     return QCoreApplication::translate("Spoken", "Move the ball first.");
 }
 
