@@ -13,6 +13,7 @@
 #include "board.h"
 #include "compass.h"
 #include "fixed_text.h"
+#include "message.h"
 #include "palette.h"
 
 namespace marvolt {
@@ -86,6 +87,9 @@ struct GameState {
     FixedText<3> lblDie = "0", lblDie2 = "0", lblTotal = "0";
     FixedText<127> lblInstructions = kWelcome;
     FixedText<79> lblEnd = " ";
+    // Which message each of the two lines shows, written with its caption.
+    Message instructionsMessage{MessageId::Welcome};
+    Message endMessage;
     FixedText<7> txtScore = "00000";
     std::array<Palette, kCompassLines> compassLines{};  // stroke colours: all black
     std::array<Palette, kCompassLabels> compassLabels = UnlitLabels();  // label backgrounds

@@ -6,6 +6,7 @@ namespace marvolt {
 
 void Game::ClickDot(SpotId dot) {
     lblEnd = "";
+    endMessage = {};
     if (spotColour[dot] != Palette::Black) return Refuse(Refusal::Visited);
     MoveInto(dot);
 }
@@ -45,6 +46,7 @@ void Game::MoveInto(SpotId target) {
     ClearTargets();
     cmdRollEnabled = true;
     lblInstructions = "Now roll the dice!";
+    instructionsMessage = {MessageId::RollNow, {}};
     const Spot& spot = Board::Get().spot(target);
     if (spot.kind == SpotKind::Scoring) ScoreSpot(spot.section);
     if (HasStuckTest(spot.row)) StuckTest(target);

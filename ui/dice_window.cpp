@@ -248,8 +248,8 @@ void DiceWindow::Render() {
     cmdRoll_->setEnabled(g.cmdRollEnabled);
     pctWiz_->setVisible(g.pctWizVisible);
     txtScore_->setText(QString::fromStdString(g.txtScore));
-    lblInstructions_->setText(TranslateMessage(g.lblInstructions));
-    lblEnd_->setText(TranslateMessage(g.lblEnd));
+    lblInstructions_->setText(MessageText(g.instructionsMessage, g.lblInstructions));
+    lblEnd_->setText(MessageText(g.endMessage, g.lblEnd));
     lblAgain_->setVisible(g.lblAgainVisible);
     cmdYes_->setVisible(g.cmdYesVisible);
     cmdNo_->setVisible(g.cmdNoVisible);
