@@ -45,7 +45,7 @@ void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, cons
     } else {
         if (searched) {
             ReviewedDecision d{static_cast<int>(index), static_cast<int>(search->choices.size()), input.spot,
-                               search->best, 0, search->expected, 0, 0, true};
+                               search->best, 0, search->expected, 0, 0, true, Mark::Best, {}};
             for (const ChoiceValue& c : search->choices)
                 if (c.spot == input.spot) {
                     d.madeValue = c.expected;
@@ -53,7 +53,10 @@ void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, cons
                     d.noise = c.noise;
                     d.withinNoise = c.withinNoise;
                 }
+            d.mark = MarkOf(d.cost, d.withinNoise);
+            d.reason = ReasonFor(position_, *search, input.spot);
             review_.cost += d.cost;
+            ++review_.marks[static_cast<std::size_t>(d.mark)];
             review_.decisions.push_back(d);
         }
         position_.Choose(input.spot);

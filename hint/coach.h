@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "game/record.h"
+#include "hint/marks.h"
+#include "hint/reasons.h"
 #include "hint/search.h"
 
 namespace marvolt::hint {
@@ -30,6 +32,8 @@ struct ReviewedDecision {
     double cost = 0;        // bestValue - madeValue, never negative
     double noise = 0;       // the cost's standard error
     bool withinNoise = true;
+    Mark mark = Mark::Best;  // MarkOf(cost, withinNoise)
+    Reason reason;           // why it costs so much, for a choice that NeedsReason()
 };
 
 // A roll: its luck is the value after the roll's best answer minus the value before it.
@@ -48,7 +52,8 @@ struct GameReview {
     std::vector<ReviewedRoll> rolls;          // in play order
     double start = 0;   // the expected final score before the first roll
     double luck = 0;    // the sum of the rolls' luck
-    double cost = 0;    // the sum of the decisions' cost
+    double cost = 0;    // the sum of the decisions' cost: the skill figure (hint/marks.h)
+    MarkCounts marks{}; // the decisions by their mark
     int final = 0;      // the score made so far; the final score once `over`
     bool over = false;  // the record reaches "Game over"
     bool cancelled = false;
