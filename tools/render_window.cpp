@@ -9,18 +9,22 @@
 // after STEPS steps and, with "roll", the next step's roll: a choice. After all the
 // steps it shows the review. It waits for the coach's analyses, which take seconds.
 // With "narrow" the Coach window has its narrowest form, the one it takes beside the
-// main window on a screen too small for its usual width.
+// main window on a screen too small for its usual width. The coach searches as it
+// ships but without its deadline, so a busy machine draws the same values.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "ui/windows/about_window.h"
+#include "hint/search.h"
 #include "ui/coach/coach_session.h"
 #include "ui/dice_window.h"
 #include "ui/windows/exit_window.h"
@@ -95,6 +99,17 @@ int Save(QWidget& window, const char* path) {
     return 0;
 }
 
+// The shipped search's rollouts and threads with no deadline: the same values every run.
+marvolt::CoachSession::Analyser CountedAnalyser() {
+    return [](const marvolt::hint::CompactGame& game, const std::atomic<bool>& cancel) {
+        marvolt::hint::Budget budget = marvolt::hint::ShippedBudget(4);
+        budget.time = std::chrono::nanoseconds(0);
+        std::optional<marvolt::hint::Hint> hint = marvolt::hint::Search(game, budget, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,7 +142,7 @@ int main(int argc, char** argv) {
     window.show();
     std::unique_ptr<marvolt::CoachSession> session;
     if (coach) {
-        session = std::make_unique<marvolt::CoachSession>(marvolt::CoachSession::ShippedAnalyser());
+        session = std::make_unique<marvolt::CoachSession>(CountedAnalyser());
         window.SetCoach(true, false);
         session->Follow(&window.followed());
     }
