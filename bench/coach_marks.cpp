@@ -6,7 +6,7 @@
 // reasons given; then the spread of the chosen choices' costs, from which the marks'
 // limits are read.
 //
-//   coach_marks [--games N] [--first-seed S] [--jobs J] [--rollouts R] [--players rgtc]
+//   coach_marks [--games N] [--first-seed S] [--jobs J] [--rollouts R] [--players rgtc] [--show 1]
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     std::uint64_t first = 5000000;
     std::int64_t rollouts = 20000;
     std::string players = "rgtc";
+    bool show = false;  // --show 1: the costliest decisions of the first games, to stderr
     for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
         if (i + 1 == argc) {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         else if (flag == "--jobs") jobs = std::clamp(std::atoi(value), 1, 64);
         else if (flag == "--rollouts") rollouts = std::atoll(value);
         else if (flag == "--players") players = value;
+        else if (flag == "--show") show = std::atoi(value) != 0;
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
             return 2;
@@ -95,6 +97,13 @@ int main(int argc, char** argv) {
                     f.marks = review.marks;
                     for (const ReviewedDecision& d : review.decisions) {
                         ++f.reasons[std::size_t(d.reason.kind)];
+                        if (show && d.cost >= 500 && g < 6)
+                            std::fprintf(stderr, "%s game %d event %d: %s for %s costs %.0f: %s spot %s other %s sections %d points %d/%d\n",
+                                bench::NameOf(player), g, d.event, std::string(Board::Get().spot(d.made).name).c_str(),
+                                std::string(Board::Get().spot(d.best).name).c_str(), d.cost, NameOf(d.reason.kind),
+                                d.reason.spot == kNoSpot ? "-" : std::string(Board::Get().spot(d.reason.spot).name).c_str(),
+                                d.reason.otherSpot == kNoSpot ? "-" : std::string(Board::Get().spot(d.reason.otherSpot).name).c_str(),
+                                d.reason.sections, d.reason.points, d.reason.otherPoints);
                         if (!d.withinNoise) f.costs.push_back(d.cost);
                     }
                 }

@@ -96,11 +96,15 @@ enum class Finish : std::uint8_t { Yes, No, Unknown };
 // way it moves: a depth-first search over its paths, heading for the nearest target
 // first and giving up on a path once a target is out of its reach. Unknown once
 // `budget` steps are spent, so a reason never rests on a search cut short.
-Finish CanTakeIn(std::array<Ball, kSpots>& colour, SpotId at, Spots targets, int& budget) {
+// With `thenBottom`, the path must also leave a bottom spot within the ball's reach.
+Finish CanTakeIn(std::array<Ball, kSpots>& colour, SpotId at, Spots targets, int& budget, bool thenBottom = false) {
+    const Board& board = Board::Get();
+    const Spots reach = Reachable(colour, Spots().set(std::size_t(at)));
+    const bool bottomAhead = board.spot(at).kind == SpotKind::Bottom || BestBottom(reach) != kNoSpot;
+    if (thenBottom && !bottomAhead) return Finish::No;  // reach only shrinks along a path
     if (targets.none()) return Finish::Yes;
     if (--budget < 0) return Finish::Unknown;
-    const Board& board = Board::Get();
-    if ((targets & ~Reachable(colour, Spots().set(std::size_t(at)))).any()) return Finish::No;
+    if ((targets & ~reach).any()) return Finish::No;
     // The free neighbours, nearest a target first (by steps through free spots).
     std::array<int, kSpots> distance;
     distance.fill(kSpots);
@@ -131,7 +135,7 @@ Finish CanTakeIn(std::array<Ball, kSpots>& colour, SpotId at, Spots targets, int
         colour[next[i]] = Ball::Blue;  // whichever ball: visited
         Spots rest = targets;
         rest.reset(std::size_t(next[i]));
-        const Finish f = CanTakeIn(colour, next[i], rest, budget);
+        const Finish f = CanTakeIn(colour, next[i], rest, budget, thenBottom);
         colour[next[i]] = Ball::Free;
         if (f == Finish::Yes) return f;
         unknown |= f == Finish::Unknown;
@@ -142,6 +146,9 @@ Finish CanTakeIn(std::array<Ball, kSpots>& colour, SpotId at, Spots targets, int
 // The longest path search a section's fact may take: the worst position then takes a
 // few milliseconds, and a search cut short claims nothing.
 constexpr int kPathSearchBudget = 1500;
+// The same for the sections a ball can finish only where it then gets stuck: all of
+// them together.
+constexpr int kPocketBudget = 600;
 
 // The section can no longer be finished after a choice, for certain: a free spot of it
 // is out of every ball's reach, or the blue ball chose and no path of its takes in all
@@ -205,7 +212,7 @@ bool CutOff(ReasonKind kind, const CompactGame& game, const Spots& made, const S
 
 const char* NameOf(ReasonKind kind) {
     constexpr const char* kNames[] = {"None",        "EndsBall",    "LowerBottom",  "NoBottom", "BonusLost",
-                                      "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "FewerPoints",
+                                      "BonusOrBottom", "DeadSection", "PathGivenUp", "BlueCutOff", "StartGivenUp", "FewerPoints",
                                       "FurtherDown", "FewerWays",   "Chances"};
     return kNames[static_cast<int>(kind)];
 }
@@ -266,6 +273,33 @@ Reason Explain(const CompactGame& position, SpotId made, SpotId best) {
         r.doubled = doubled;
     }
     if (r.kind != ReasonKind::None) return r;
+
+    // A section the ball can still finish, but only on a path that leaves it no bottom
+    // spot, where after the best it can do both: the one whose bonus is largest. All
+    // the sections' searches share one budget; the likeliest to fail comes first.
+    if (!a.ended && !b.ended) {
+        int budget = kPocketBudget;
+        const auto search = [&](const After& x, Section s, bool thenBottom) {
+            std::array<Ball, kSpots> colour = x.game.colour;
+            return CanTakeIn(colour, x.game.position, FreeSpotsOf(x.game, s), budget, thenBottom);
+        };
+        for (int i = 0; i < kSections; ++i) {
+            const Section s = static_cast<Section>(i);
+            if (a.game.filled[std::size_t(i)] == InfoOf(s).size) continue;
+            const bool doubled = position.blue && (a.game.yellowSections >> i & 1u);
+            const int bonus = CompletionBonus(s, doubled);
+            if (r.kind == ReasonKind::BonusOrBottom && bonus <= r.points) continue;
+            if ((FreeSpotsOf(a.game, s) & ~a.own).any() || (FreeSpotsOf(b.game, s) & ~b.own).any()) continue;
+            if (search(a, s, true) != Finish::No || search(a, s, false) != Finish::Yes ||
+                search(b, s, true) != Finish::Yes)
+                continue;
+            r.kind = ReasonKind::BonusOrBottom;
+            r.section = s;
+            r.points = bonus;
+            r.doubled = doubled;
+        }
+        if (r.kind != ReasonKind::None) return r;
+    }
 
     if (madeSpot.kind == SpotKind::Scoring && madeSpot.section != board.spot(best).section &&
         a.game.filled[std::size_t(madeSpot.section)] != InfoOf(madeSpot.section).size &&

@@ -39,6 +39,10 @@ enum class ReasonKind : std::uint8_t {
     // spots. After the best the ball that chose can still finish it (or the best
     // finishes it, or, when the best ends the yellow ball, the blue ball can).
     BonusLost,
+    // The ball can still finish section `section` after the choice, but only on a path
+    // that leaves it no bottom spot to reach; after the best it can do both. `points`:
+    // the bonus (`doubled` as for BonusLost).
+    BonusOrBottom,
     // The choice enters section `section`, which can no longer be finished (`spot` as
     // for BonusLost), and the best does not.
     DeadSection,

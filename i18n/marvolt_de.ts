@@ -386,10 +386,6 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Die 1 across, die 2 down:</source>
-        <translation>Würfel 1 waagrecht, Würfel 2 senkrecht:</translation>
-    </message>
-    <message>
         <source>Decisions, largest cost first</source>
         <translation>Entscheidungen, die teuerste zuerst</translation>
     </message>
@@ -482,20 +478,48 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>keiner</translation>
     </message>
     <message>
-        <source>%1 and %2: no move</source>
-        <translation>%1 und %2: kein Zug</translation>
-    </message>
-    <message>
-        <source>%1 and %2: expected %3</source>
-        <translation>%1 und %2: erwartet %3</translation>
-    </message>
-    <message>
-        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
-        <translation>Farbskala: rot %1, gelb dazwischen, grün %2; grau: kein Zug</translation>
-    </message>
-    <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Die 1 (the left die) across, die 2 down:</source>
+        <translation>Würfel 1 (der linke) in den Spalten, Würfel 2 in den Zeilen:</translation>
+    </message>
+    <message>
+        <source>Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.</source>
+        <translation>Esc gibt die Tasten an das Spiel zurück. Auch von hier aus steuern 1 bis 6, Enter, H, C und F1 das Spiel.</translation>
+    </message>
+    <message>
+        <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
+        <translation>Vor teuren Zügen warnen: Eine Wahl, die %1 oder mehr kostet (ein Fehler), wird zurückgehalten, bis du sie noch einmal wählst.</translation>
+    </message>
+    <message>
+        <source>as good as now</source>
+        <translation>etwa so viel wie jetzt</translation>
+    </message>
+    <message>
+        <source>%1 more than now</source>
+        <translation>%1 mehr als jetzt</translation>
+    </message>
+    <message>
+        <source>%1 less than now</source>
+        <translation>%1 weniger als jetzt</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move, roll again</source>
+        <translation>%1 und %2: kein Zug, noch einmal würfeln</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3, %4</source>
+        <translation>%1 und %2: erwartet %3, %4</translation>
+    </message>
+    <message>
+        <source>Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow within %3, as good as now; grey: no move</source>
+        <translation>Farben gegenüber jetzt: grün mehr, rot weniger, kräftiger ab %1 und ab %2; blassgelb innerhalb von %3, etwa so viel wie jetzt; grau: kein Zug</translation>
+    </message>
+    <message>
+        <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
+        <translation>Farbe gegenüber den jetzt erwarteten %1: grün mehr, rot weniger, blassgelb innerhalb von %2. „keiner“: kein Zug, noch einmal würfeln.</translation>
     </message>
 </context>
 <context>

@@ -386,10 +386,6 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>Coste</translation>
     </message>
     <message>
-        <source>Die 1 across, die 2 down:</source>
-        <translation>Dado 1 en columnas, dado 2 en filas:</translation>
-    </message>
-    <message>
         <source>Decisions, largest cost first</source>
         <translation>Decisiones, la más costosa primero</translation>
     </message>
@@ -482,20 +478,48 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>%1 and %2: no move</source>
-        <translation>%1 y %2: sin movimiento</translation>
-    </message>
-    <message>
-        <source>%1 and %2: expected %3</source>
-        <translation>%1 y %2: esperado %3</translation>
-    </message>
-    <message>
-        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
-        <translation>Escala de colores: rojo %1, amarillo en medio, verde %2; gris: sin movimiento</translation>
-    </message>
-    <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+    </message>
+    <message>
+        <source>Die 1 (the left die) across, die 2 down:</source>
+        <translation>Dado 1 (el de la izquierda) en columnas, dado 2 en filas:</translation>
+    </message>
+    <message>
+        <source>Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.</source>
+        <translation>Esc devuelve las teclas al juego. Del 1 al 6, Intro, H, C y F1 también actúan sobre el juego desde aquí.</translation>
+    </message>
+    <message>
+        <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
+        <translation>Avisar antes de jugadas costosas: una opción que cuesta %1 o más (un error) queda retenida hasta que la elijas otra vez.</translation>
+    </message>
+    <message>
+        <source>as good as now</source>
+        <translation>más o menos lo mismo que ahora</translation>
+    </message>
+    <message>
+        <source>%1 more than now</source>
+        <translation>%1 más que ahora</translation>
+    </message>
+    <message>
+        <source>%1 less than now</source>
+        <translation>%1 menos que ahora</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move, roll again</source>
+        <translation>%1 y %2: sin movimiento, vuelve a tirar</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3, %4</source>
+        <translation>%1 y %2: esperado %3, %4</translation>
+    </message>
+    <message>
+        <source>Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow within %3, as good as now; grey: no move</source>
+        <translation>Colores frente a ahora: verde más, rojo menos, más intensos a partir de %1 y de %2; amarillo pálido a menos de %3, más o menos lo mismo que ahora; gris: sin movimiento</translation>
+    </message>
+    <message>
+        <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
+        <translation>Color frente a los %1 esperados ahora: verde más, rojo menos, amarillo pálido a menos de %2. «ninguno»: sin movimiento, vuelve a tirar.</translation>
     </message>
 </context>
 <context>

@@ -386,10 +386,6 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Die 1 across, die 2 down:</source>
-        <translation>Dé 1 en colonnes, dé 2 en lignes&#xa0;:</translation>
-    </message>
-    <message>
         <source>Decisions, largest cost first</source>
         <translation>Décisions, la plus coûteuse d’abord</translation>
     </message>
@@ -482,20 +478,48 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>aucun</translation>
     </message>
     <message>
-        <source>%1 and %2: no move</source>
-        <translation>%1 et %2&#xa0;: aucun déplacement</translation>
-    </message>
-    <message>
-        <source>%1 and %2: expected %3</source>
-        <translation>%1 et %2&#xa0;: attendu %3</translation>
-    </message>
-    <message>
-        <source>Colour scale: red %1, yellow between, green %2; grey: no move</source>
-        <translation>Échelle de couleurs&#xa0;: rouge %1, jaune entre les deux, vert %2&#xa0;; gris&#xa0;: aucun déplacement</translation>
-    </message>
-    <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 devrait coûter %2 par rapport au meilleur choix, %3. Choisissez-le de nouveau pour jouer ce coup.</translation>
+    </message>
+    <message>
+        <source>Die 1 (the left die) across, die 2 down:</source>
+        <translation>Dé 1 (celui de gauche) en colonnes, dé 2 en lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.</source>
+        <translation>Échap rend les touches au jeu. Les touches 1 à 6, Entrée, H, C et F1 agissent aussi sur le jeu depuis cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
+        <translation>Avertir avant un coup coûteux&#xa0;: un choix qui coûte %1 ou plus (une erreur) est retenu jusqu’à ce que vous le choisissiez de nouveau.</translation>
+    </message>
+    <message>
+        <source>as good as now</source>
+        <translation>à peu près autant que maintenant</translation>
+    </message>
+    <message>
+        <source>%1 more than now</source>
+        <translation>%1 de plus que maintenant</translation>
+    </message>
+    <message>
+        <source>%1 less than now</source>
+        <translation>%1 de moins que maintenant</translation>
+    </message>
+    <message>
+        <source>%1 and %2: no move, roll again</source>
+        <translation>%1 et %2&#xa0;: aucun déplacement, relancez les dés</translation>
+    </message>
+    <message>
+        <source>%1 and %2: expected %3, %4</source>
+        <translation>%1 et %2&#xa0;: estimé à %3, %4</translation>
+    </message>
+    <message>
+        <source>Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow within %3, as good as now; grey: no move</source>
+        <translation>Couleurs par rapport à maintenant&#xa0;: vert plus, rouge moins, plus foncés à partir de %1 et de %2&#xa0;; jaune pâle à moins de %3, à peu près autant que maintenant&#xa0;; gris&#xa0;: aucun déplacement</translation>
+    </message>
+    <message>
+        <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
+        <translation>Couleur par rapport aux %1 estimés maintenant&#xa0;: vert plus, rouge moins, jaune pâle à moins de %2. «&#xa0;aucun&#xa0;»&#xa0;: aucun déplacement, relancez les dés.</translation>
     </message>
 </context>
 <context>

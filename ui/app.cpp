@@ -1,5 +1,6 @@
 #include "ui/app.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "ui/windows/about_window.h"
@@ -92,30 +93,31 @@ void App::ShowClosing() {
 
 void App::SetCoach(bool on) {
     coachOn_ = on;
+    // The warning speaks through the coach: it goes off with it.
+    if (!on) warnOn_ = false;
     UpdateCoach();
 }
 
 void App::SetWarning(bool on) {
     warnOn_ = on;
+    // A held move is shown where the player looks, on the board and in the Coach
+    // window: the warning turns the coach on.
+    if (on) coachOn_ = true;
     UpdateCoach();
 }
 
 void App::UpdateCoach() {
-    // The warning needs the coach's values: the session runs while either is on, its
-    // window while the coach is.
-    if ((coachOn_ || warnOn_) && !coach_) {
+    if (coachOn_ && !coach_) {
         coach_ = std::make_unique<CoachSession>(analyser_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });
         });
-        coach_->SetWindowShown(coachOn_);
         coach_->Follow(main_ ? &main_->followed() : nullptr);
-    } else if (!coachOn_ && !warnOn_) {
+    } else if (!coachOn_) {
         coach_.reset();
-    } else {
-        coach_->SetWindowShown(coachOn_);
     }
+    if (coach_) coach_->SetWarning(warnOn_);
     if (main_) ApplyCoach(*main_);
 }
 
@@ -148,6 +150,13 @@ void App::ShowAbout() {
         about->exec();
         delete about.data();
         aboutPending_ = false;
+        // The game goes on in the main window: it takes the keys back, which no one else
+        // does where no window manager runs, and its menus' access keys need them. Qt is
+        // told too: where the window has the keys already, the window system says nothing.
+        if (main_) {
+            main_->activateWindow();
+            QApplication::setActiveWindow(main_);
+        }
     });
 }
 

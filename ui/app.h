@@ -8,7 +8,8 @@
 // window and whose Exit ends the program. How to Play and Scoring live beside all
 // this until their own Play or close box, or the end of the program. Game, Coach is
 // the program's too: once on it stays on across new games, and the Coach window
-// follows whichever main window is open.
+// follows whichever main window is open. Game, Warn before costly moves works through
+// the coach: turning it on turns the coach on, and the coach going off takes it along.
 #include <QObject>
 #include <QPointer>
 

@@ -94,7 +94,10 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     followed_ = new FollowedGame(*this, *game_, record_, rolling_);
     connect(this, &DiceWindow::rendered, followed_, &FollowedGame::rendered);
     connect(this, &DiceWindow::refused, followed_, &FollowedGame::refused);
-    connect(this, &DiceWindow::warned, followed_, &FollowedGame::warned);
+    connect(this, &DiceWindow::warned, followed_, [this](const QString& warning) {
+        Q_EMIT followed_->warned(warning, held_.spot());
+    });
+    connect(followed_, &FollowedGame::keyGiven, this, &DiceWindow::TakeKey);
 
     hintSearch_ = new SearchWorker(this);
     hintBudget_ = hint::ShippedBudget(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
@@ -128,6 +131,7 @@ DiceWindow::~DiceWindow() {
     // they go before it does.
     delete followed_;
     delete board_;
+    board_ = nullptr;
 }
 
 void DiceWindow::BuildMenus() {
@@ -319,6 +323,7 @@ void DiceWindow::Roll() {
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
     if (const std::optional<QString> warning = held_.Hold(spot, game_->Offered(spot))) {
+        board_->SetHeldSpot(spot);
         Announce(this, *warning);
         Q_EMIT warned(*warning);
         return;
@@ -332,6 +337,11 @@ void DiceWindow::ClickSpot(SpotId spot) {
         Q_EMIT chose(spot);
     }
     Render();
+}
+
+void DiceWindow::MoveLetGo() {
+    if (board_) board_->SetHeldSpot(kNoSpot);  // gone already while the window is deleted
+    Q_EMIT warned(QString());
 }
 
 void DiceWindow::Refuse(const QString& reason) {
@@ -373,6 +383,19 @@ void DiceWindow::DropHint() {
     board_->ShowHint(std::nullopt);
 }
 
+void DiceWindow::TakeKey(const QKeySequence& sequence) {
+    if (rolling_ || sequence.isEmpty()) return;
+    // A menu command's shortcut works only where the menus are: its action is triggered.
+    for (QAction* action : findChildren<QAction*>())
+        if (action->shortcut() == sequence && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    const QKeyCombination combination = sequence[0];
+    QKeyEvent key(QEvent::KeyPress, int(combination.key()), combination.keyboardModifiers());
+    if (!HandleKey(key)) LetHeldMoveGo();
+}
+
 bool DiceWindow::HandleKey(QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return false;  // Alt and the access keys are the menus' and buttons'
@@ -387,8 +410,9 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         // On the board, an offered spot that holds the focus is clicked, as a button is.
+        // The window's focus, also while another window of the program has the keys.
         if (const SpotId spot = board_->focusSpot();
-            board_->hasFocus() && spot != kNoSpot && game_->state().targetEnabled[spot]) {
+            focusWidget() == board_ && spot != kNoSpot && game_->state().targetEnabled[spot]) {
             ClickSpot(spot);
             return true;
         }

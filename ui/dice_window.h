@@ -52,6 +52,10 @@ public:
     // Renders the game's state into the widgets and repaints the board.
     void Render();
 
+    // A key pressed in another of the program's windows for this one (the Coach
+    // window's): it acts as if pressed here, a menu command's shortcut included.
+    void TakeKey(const QKeySequence& key);
+
     // The player's actions, as the Roll button and the click targets deliver them.
     void Roll();
     void ClickSpot(SpotId spot);
@@ -109,6 +113,7 @@ private:
     void DropHint();
     void Refuse(const QString& reason);  // says why, and tells the program
     void LetHeldMoveGo() { held_.LetGo(); }
+    void MoveLetGo();  // the held move was let go: the board and the coach hear it
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
@@ -126,7 +131,7 @@ private:
     QPushButton* cmdNo_ = nullptr;
     QAction* coach_ = nullptr;
     QAction* warn_ = nullptr;
-    HeldMove held_{[this] { Q_EMIT warned(QString()); }};
+    HeldMove held_{[this] { MoveLetGo(); }};
     SearchWorker* hintSearch_ = nullptr;
     QPointer<CoachSession> coachHints_;
     QMetaObject::Connection coachHintsLink_;

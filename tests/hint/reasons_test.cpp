@@ -217,6 +217,36 @@ TEST(Reasons, ASectionThatCannotBeFinished) {
         Check(c);
 }
 
+TEST(Reasons, ASectionThatCanBeFinishedOnlyWhereNoBottomSpotIsLeft) {
+    // The yellow ball down the right edge; the blue ball takes all of 100TL but 100TL4
+    // and stands on 100TL5 (after Dot6 on the second board), beside it.
+    const std::vector<std::string_view> yellow = {"Top6", "Dot2", "Dot4", "400TR3", "Dot13", "Dot18", "Dot22", "Dot26",
+                                                  "100MC4", "100MC5", "100MC6", "Dot43", "Dot46", "Dot51", "Bottom5"};
+    const std::vector<std::string_view> blue = {"Top5", "Dot0", "Dot3", "100TL3", "100TL6", "100TL2", "100TL1", "100TL5"};
+    Played beside, below;
+    beside.Ball(yellow).Ball(blue);
+    std::vector<std::string_view> toDot6 = blue;
+    toDot6.push_back("Dot6");
+    below.Ball(yellow).Ball(toDot6);
+    const CompactGame onDot6 = below.ChoiceAfter(1, 2, "Dot5", "100TL4");
+    const CompactGame on100TL5 = beside.ChoiceAfter(2, 4, "Dot6", "100TL4");
+    // From Dot5 the one way into 100TL4 is its last: the ball finishes 100TL and is stuck.
+    Reason stuck = Expect(ReasonKind::BonusOrBottom, true);
+    stuck.section = Section::S100TL;
+    stuck.points = 100;
+
+    for (const Case& c : {
+             Case{"beside the section's last spot, with the way out behind it", onDot6, "Dot5", "100TL4", stuck},
+             Case{"the last spot, Dot5 still free below it", onDot6, "100TL4", "Dot5",
+                  With(Expect(ReasonKind::FewerWays, true), kNoSpot, 1, kNoSpot, 3)},
+             // From Dot6, 100TL4 is still a way on to Dot5 and down: what tells the two
+             // apart is the best's spot and bonus at once.
+             Case{"below the last spot, which still leads down", on100TL5, "Dot6", "100TL4",
+                  With(Expect(ReasonKind::FewerPoints, true), kNoSpot, 0, Named("100TL4"), 200)},
+         })
+        Check(c);
+}
+
 TEST(Reasons, TheYellowBallCuttingTheBlueBallOff) {
     // The yellow ball rings 500ML1 and 500ML2 on Dot27, Dot28, Dot31, Dot35 and Dot40;
     // Dot39 closes the ring.

@@ -102,6 +102,39 @@ std::vector<SpotId> SpotsOf(Section section) {
     return spots;
 }
 
+Spots FreeOf(const GameState& s, Section section) {
+    Spots free;
+    for (const SpotId t : SpotsOf(section))
+        if (s.IsFree(t)) free[t] = true;
+    return free;
+}
+
+// Whether the ball on `at` has a path over free spots that steps on every spot of
+// `targets` and, with `thenBottom`, ends where a bottom spot is still within its
+// reach: every path tried, cut only where a target (or every bottom spot) is out of
+// reach. Each spot stepped on is coloured the ball's on the way, as the rules do.
+bool PathTakesIn(GameState& s, SpotId at, Spots targets, bool thenBottom) {
+    const Spots reach = ReachOf(s, {at}).spots;
+    const bool bottomAhead = Board::Get().spot(at).kind == SpotKind::Bottom || BestBottomOf(reach) != kNoSpot;
+    if (thenBottom && !bottomAhead) return false;
+    if (targets.none()) return true;
+    if ((targets & ~reach).any()) return false;
+    for (const SpotId next : Steps(s, at)) {
+        const Palette was = s.spotColour[next];
+        s.spotColour[next] = s.BallColour();
+        Spots rest = targets;
+        rest[next] = false;
+        const bool found = PathTakesIn(s, next, rest, thenBottom);
+        s.spotColour[next] = was;
+        if (found) return true;
+    }
+    return false;
+}
+bool PathTakesIn(const GameState& s, Section section, bool thenBottom) {
+    GameState copy = s;
+    return PathTakesIn(copy, s.positionSpot, FreeOf(s, section), thenBottom);
+}
+
 // A click played on a copy of the rules.
 struct Clicked {
     GameState state;
@@ -182,6 +215,20 @@ void CheckTrue(const GameState& before, SpotId made, SpotId best, const Reason& 
             if (!b.state.IsFree(s)) continue;
             EXPECT_TRUE(own.spots[s] || other.spots[s]) << board.spot(s).name;
         }
+        break;
+    }
+    case ReasonKind::BonusOrBottom: {
+        ASSERT_FALSE(a.ended());
+        ASSERT_NE(r.section, Section::None);
+        EXPECT_TRUE(FreeOf(a.state, r.section).any());
+        EXPECT_EQ(r.doubled, blue && a.state.Entered(r.section, false));
+        EXPECT_EQ(r.points, CompletionBonus(r.section, r.doubled));
+        // It can be finished after the choice, but never with a bottom spot left.
+        EXPECT_TRUE(PathTakesIn(a.state, r.section, false));
+        EXPECT_FALSE(PathTakesIn(a.state, r.section, true));
+        // After the best the ball plays on and can do both (or has finished it).
+        ASSERT_FALSE(b.ended());
+        EXPECT_TRUE(PathTakesIn(b.state, r.section, true));
         break;
     }
     case ReasonKind::PathGivenUp:

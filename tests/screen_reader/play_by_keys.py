@@ -43,7 +43,7 @@ SPOT = re.compile(r"^(Start circle (\d)|Dot \d+|\d+ section [a-z ]+, spot \d|Bot
 XDOTOOL_KEYS = {"Page Up": "Prior", "Page Down": "Next"}
 COACH = "Coach"
 RANKED = re.compile(r"^Best: (.+?), expected (\d+)((?:; .+)*)$")
-THROW = re.compile(r"^(\d) and (\d): (no move|expected (\d+))$")
+THROW = re.compile(r"^(\d) and (\d): (no move, roll again|expected (\d+), (as good as now|(\d+) (more|less) than now))$")
 DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best|, as good as the best| instead of (.+), cost (\d+))$")
 DIRECTIONS = {  # (row step, column step): direction name, key name
     (-1, 0): ("north", "Up"), (1, 0): ("south", "Down"), (0, -1): ("west", "Left"),
@@ -561,6 +561,7 @@ class Player:
         columns are die 1 and rows die 2, by their headers, with the chance of no move."""
         self.ears.until(lambda: self.coach_headline().startswith("Expected final score from here: "), 120,
                         "%s: the Coach window shows %r, not the throws" % (what, self.coach_headline()))
+        now = int(self.coach_headline().rsplit(" ", 1)[1])
         table = self.coach_child(pyatspi.ROLE_TABLE, "Throws: die 1 across, die 2 down")
         check(table is not None, "%s: no map of the throws" % what)
         grid = table.queryTable()
@@ -579,7 +580,12 @@ class Player:
                 match = THROW.match(cell.name or "")
                 check(match is not None and (int(match.group(1)), int(match.group(2))) == (column + 1, row + 1),
                       "%s: the cell at row %d, column %d says %r" % (what, row, column, cell.name))
-                none += match.group(3) == "no move"
+                none += match.group(3).startswith("no move")
+                # The difference it says is the one between its value and the value now.
+                if match.group(6):
+                    said = int(match.group(6)) * (1 if match.group(7) == "more" else -1)
+                    check(abs(said - (int(match.group(4)) - now)) <= 10,
+                          "%s: %r against %d now" % (what, cell.name, now))
         labels = [c.name for c in walk(self.coach, 6) if c.getRole() == pyatspi.ROLE_LABEL
                   and c.getState().contains(pyatspi.STATE_SHOWING) and c.name.startswith("Chance of no move: ")]
         check(labels == ["Chance of no move: %d %%" % round(100.0 * none / 36)],

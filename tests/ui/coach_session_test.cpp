@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -23,7 +26,10 @@
 #include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
+#include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
+#include "ui/windows/help_window.h"
+#include "common/state_diff.h"
 
 namespace marvolt::test {
 namespace {
@@ -224,6 +230,115 @@ TEST_F(CoachSessionTest, EscapeInTheCoachWindowGivesTheKeysBackToTheGame) {
     }
 }
 
+// What a key did to the program: the game, the beeps, the hint said, the windows open.
+struct KeyEffect {
+    GameState state;
+    int beeps = 0;
+    QString hint;
+    bool howToPlay = false, coach = false;
+};
+
+// The game's keys pressed in the Coach window, whichever of its lists or labels has the
+// focus, do what they do pressed in the main window on the same game.
+TEST_F(CoachSessionTest, TheGamesKeysActFromTheCoachWindowAsFromTheMainWindow) {
+    struct Case {
+        const char* name;
+        bool atChoice;  // after the roll 3 and 5, else before the first roll
+        QKeySequence key;
+        const char* control;  // the Coach window's control with the focus
+        std::function<bool(const KeyEffect& before, const KeyEffect& after)> acted;
+    };
+    const auto moved = [](const KeyEffect& b, const KeyEffect& a) { return !(a.state == b.state); };
+    const auto beeped = [](const KeyEffect& b, const KeyEffect& a) { return a.beeps == b.beeps + 1 && a.state == b.state; };
+    const Case cases[] = {
+        {"EnterRolls", false, QKeySequence(Qt::Key_Return), "lblCoachHeadline", moved},
+        {"KeypadEnterRolls", false, QKeySequence(Qt::Key_Enter | Qt::KeypadModifier), "tblThrows", moved},
+        {"SpaceRolls", false, QKeySequence(Qt::Key_Space), "tblThrows", moved},
+        {"ThreeStartsOnCircleThree", true, QKeySequence(Qt::Key_3), "lstChoices", moved},
+        {"FiveStartsOnCircleFive", true, QKeySequence(Qt::Key_5), "graCourse", moved},
+        {"FourIsRefused", true, QKeySequence(Qt::Key_4), "lstChoices", beeped},
+        {"KeypadThreeHasNoBallToMove", true, QKeySequence(Qt::KeypadModifier | Qt::Key_3), "lstChoices", beeped},
+        {"EnterOnTheBoardsFocusChoosesIt", true, QKeySequence(Qt::Key_Return), "lstChoices", moved},
+        {"HAsksForTheHint", true, QKeySequence(Qt::Key_H), "lstChoices",
+         [](const KeyEffect& b, const KeyEffect& a) { return b.hint.isEmpty() && !a.hint.isEmpty(); }},
+        {"F1ShowsHowToPlay", false, QKeySequence(Qt::Key_F1), "tblThrows",
+         [](const KeyEffect& b, const KeyEffect& a) { return !b.howToPlay && a.howToPlay; }},
+        {"CTurnsTheCoachOff", true, QKeySequence(Qt::Key_C), "lstChoices",
+         [](const KeyEffect& b, const KeyEffect& a) { return b.coach && !a.coach; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyEffect effects[2][2];  // [from the Coach window, from the main window][before, after]
+        for (const bool fromCoach : {true, false}) {
+            if (!app_->coachOn()) TurnCoach();
+            Menu(Main(), "mnuGameRestart")->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (QWidget* help = app_->howToPlayWindow()) help->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Main()->SetHintBudget({std::chrono::nanoseconds(0), 400, 1});
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            if (c.atChoice) {
+                Roll(3, 5);
+                ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+            }
+            if (!c.atChoice) seams_.Force(2, 6);  // for the roll the key may make
+            const auto effect = [&] {
+                return KeyEffect{Main()->game().state(), seams_.beeps, Main()->hintSpeech(),
+                                 app_->howToPlayWindow() != nullptr, app_->coachOn()};
+            };
+            KeyEffect* e = effects[fromCoach ? 0 : 1];
+            e[0] = effect();
+            QWidget* window = fromCoach ? static_cast<QWidget*>(Coach()->window()) : Main();
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            QWidget* target = fromCoach ? window->findChild<QWidget*>(c.control) : Main()->focusWidget();
+            ASSERT_NE(target, nullptr) << c.control;
+            target->setFocus();
+            QTest::keyClick(target, c.key[0].key(), c.key[0].keyboardModifiers());
+            QCoreApplication::processEvents();  // the Coach window hands a key on in turn
+            if (c.key == QKeySequence(Qt::Key_H)) QTRY_VERIFY_WITH_TIMEOUT(!Main()->hintSpeech().isEmpty(), 10000);
+            e[1] = effect();
+            EXPECT_TRUE(c.acted(e[0], e[1])) << (fromCoach ? "from the Coach window" : "from the main window");
+        }
+        EXPECT_TRUE(effects[0][1].state == effects[1][1].state) << DescribeChanges(effects[1][1].state, effects[0][1].state);
+        EXPECT_EQ(effects[0][1].beeps - effects[0][0].beeps, effects[1][1].beeps - effects[1][0].beeps);
+        EXPECT_EQ(effects[0][1].hint, effects[1][1].hint);
+    }
+}
+
+// On a button of the Coach window Space and Enter are the button's; while the window
+// has the keys it says how to give them back, and a screen reader hears it.
+TEST_F(CoachSessionTest, TheCoachWindowKeepsItsButtonsKeysAndSaysHowToGiveTheKeysBack) {
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    CoachWindow* window = Coach()->window();
+    auto* keys = window->findChild<QLabel*>("lblCoachKeys");
+    ASSERT_NE(keys, nullptr);
+    Main()->activateWindow();
+    QApplication::setActiveWindow(Main());
+    QTRY_VERIFY(!keys->isVisible());
+    const QSize size = window->size();
+    auto* button = new QPushButton(QStringLiteral("Try"), window);
+    button->show();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTRY_VERIFY(keys->isVisible());
+    EXPECT_TRUE(keys->text().contains("Esc")) << keys->text().toStdString();
+    EXPECT_EQ(window->size(), size);
+    const GameState before = Main()->game().state();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        button->setFocus();
+        QTest::keyClick(button, key);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(clicked.size(), key == Qt::Key_Space ? 1 : 2);
+    }
+    EXPECT_TRUE(Main()->game().state() == before) << "a key on the Coach window's button rolled";
+    QTest::keyClick(button, Qt::Key_Escape);
+    for (int waited = 0; QApplication::activeWindow() != Main() && waited < 2000; waited += 10) QTest::qWait(10);
+    EXPECT_FALSE(keys->isVisible());
+}
+
 // A whole game by the quick coach's worst choices: at "Game over" the review lists
 // every decision with more than one choice, largest cost first, and adds them up.
 TEST_F(CoachSessionTest, AtGameOverTheReviewAddsUpTheGame) {
@@ -376,11 +491,21 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
 // the same click again makes it, anything else lets it go.
-TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
+// Game, Warn before costly moves turns the coach on, so a held move is never unseen:
+// the board rings it in the held colour, the Coach window's list marks its row and
+// the note says what it costs; the warning's limit is written in the window.
+TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
     Menu(Main(), "mnuGameWarn")->trigger();
     EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked());
-    ASSERT_NE(Coach(), nullptr) << "the warning needs the coach's values";
-    EXPECT_EQ(CoachWindows(), 0) << "the Coach window opened with the warning alone";
+    EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << "the warning is on with the coach off";
+    ASSERT_NE(Coach(), nullptr);
+    EXPECT_EQ(CoachWindows(), 1);
+    CoachWindow* window = Coach()->window();
+    auto* limit = window->findChild<QLabel*>("lblCoachWarning");
+    ASSERT_NE(limit, nullptr);
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_TRUE(limit->accessibleName().contains(QString::number(CoachSession::kCostlyMove)))
+        << limit->accessibleName().toStdString();
     const SpotId top1 = Board::Get().FindSpot("Top1"), top6 = Board::Get().FindSpot("Top6");
     Roll(1, 6);  // Top1 costs 500 against Top6
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
@@ -392,11 +517,37 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
     ASSERT_EQ(warned.size(), 1);
     EXPECT_EQ(warned[0][0].toString(),
               "Start circle 1 is expected to cost 500 against the best, Start circle 6. Choose it again to make the move.");
-    // Anything else lets it go: here an arrow key, refused while no ball is on the board.
+    // Seen: the note, the row in the held colour with no other chosen, the ring on the board.
+    auto* note = window->findChild<QLabel*>("lblCoachNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->accessibleName(), warned[0][0].toString());
+    auto* list = window->findChild<QTreeWidget*>("lstChoices");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        const bool held = row->text(0) == "Start circle 1";
+        EXPECT_EQ(row->background(0).color() == CoachWindow::HeldRowColour(), held) << i;
+        EXPECT_FALSE(row->isSelected()) << i;
+    }
+    auto* board = Main()->findChild<BoardCanvas*>("board");
+    const auto heldPixels = [&] {
+        const QImage shot = board->grab().toImage();
+        const QRect ring = MarkRing(top1).adjusted(-1, -1, 1, 1).toAlignedRect();
+        int n = 0;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x) n += shot.pixelColor(x, y) == HeldMarkColour();
+        return n;
+    };
+    EXPECT_GT(heldPixels(), 6);
+    // Anything else lets it go, and every sign of it: here an arrow key, refused while
+    // no ball is on the board.
     QTest::keyClick(Main(), Qt::Key_Down);
     EXPECT_EQ(Main()->heldMove(), kNoSpot);
     ASSERT_EQ(warned.size(), 2);
     EXPECT_EQ(warned[1][0].toString(), "");
+    EXPECT_EQ(heldPixels(), 0);
+    EXPECT_EQ(list->topLevelItem(1)->background(0).color() == CoachWindow::HeldRowColour(), false);
+    EXPECT_TRUE(list->topLevelItem(0)->isSelected()) << "the best is not shown chosen again";
     // Held again, and chosen again: the move is made.
     Main()->ClickSpot(top1);
     EXPECT_EQ(Main()->heldMove(), top1);
@@ -404,21 +555,36 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldUntilChosenAgain) {
     EXPECT_EQ(Main()->game().state().strPosition, "Top1");
     EXPECT_EQ(Main()->heldMove(), kNoSpot);
 
-    // With the coach on, the Coach window shows the warning; a cheap choice goes at once.
+    // The warning stays on across games; a cheap choice goes at once and lets a held one go.
     Menu(Main(), "mnuGameRestart")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Menu(Main(), "mnuGameWarn")->isChecked()) << "the warning did not stay on";
-    TurnCoach();
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
     Roll(1, 6);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
     Main()->ClickSpot(top1);
-    auto* note = Coach()->window()->findChild<QLabel*>("lblCoachNote");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().startsWith("Start circle 1 is expected to cost 500")) << note->text().toStdString();
     Main()->ClickSpot(top6);  // the best: no warning, and the held one let go
     EXPECT_EQ(Main()->game().state().strPosition, "Top6");
     EXPECT_FALSE(note->isVisible());
+
+    // The coach going off, by its key or its window's close box, takes the warning along.
+    for (const bool byKey : {true, false}) {
+        if (!app_->warningOn()) Menu(Main(), "mnuGameWarn")->trigger();
+        ASSERT_TRUE(app_->coachOn());
+        if (byKey) {
+            Main()->activateWindow();
+            QApplication::setActiveWindow(Main());
+            QTest::keyClick(Main(), Qt::Key_C);
+        } else {
+            Coach()->window()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_COMPARE(Coach(), nullptr);
+        }
+        EXPECT_FALSE(app_->warningOn()) << byKey;
+        EXPECT_FALSE(Menu(Main(), "mnuGameWarn")->isChecked()) << byKey;
+        EXPECT_EQ(Coach(), nullptr) << byKey;
+    }
 }
 
 TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {

@@ -103,7 +103,7 @@ protected:
     ThrowMap* map_ = nullptr;
 };
 
-TEST_F(ThrowsTest, TheMapHasDieOneAcrossDieTwoDownColouredByValue) {
+TEST_F(ThrowsTest, TheMapHasDieOneAcrossDieTwoDownWithEachThrowsValue) {
     ASSERT_TRUE(map_->isVisible());
     EXPECT_EQ(Headline(), "Expected final score from here: 6540");
     ASSERT_EQ(map_->rowCount(), 6);
@@ -111,25 +111,81 @@ TEST_F(ThrowsTest, TheMapHasDieOneAcrossDieTwoDownColouredByValue) {
     // Column = die 1, row = die 2.
     EXPECT_EQ(map_->item(0, 5)->text(), FormatScore(6000 + 6 * 200 + 1));
     EXPECT_EQ(map_->item(5, 0)->text(), FormatScore(6000 + 1 * 200 + 6));
-    EXPECT_EQ(map_->low(), 6000 + 200 + 1);
-    EXPECT_EQ(map_->high(), 6000 + 1200 + 6);
-    // Red at the low end, green at the high end, yellow between.
-    const QColor low = map_->item(0, 0)->background().color(), high = map_->item(5, 5)->background().color();
-    EXPECT_GT(low.red(), low.green() + 60);
-    EXPECT_GT(high.green(), high.red() + 40);
-    const QColor middle = map_->ColourOf((map_->low() + map_->high()) / 2);
-    EXPECT_GT(middle.red(), 200);
-    EXPECT_GT(middle.green(), 200);
     // The throws that offer no move: grey and marked, and the chance written out.
     for (const auto& [row, column] : {std::pair{1, 1}, std::pair{4, 4}}) {
         EXPECT_EQ(map_->item(row, column)->text(), "none");
         EXPECT_EQ(map_->item(row, column)->background().color(), ThrowMap::NoMoveColour());
     }
     EXPECT_EQ(Child<QLabel>("lblNoMoveChance")->text(), "Chance of no move: 6 %");
-    // The painted map shows the colours.
-    const QImage shot = map_->viewport()->grab().toImage();
-    const QRect cell = map_->visualItemRect(map_->item(5, 5));
-    EXPECT_EQ(shot.pixelColor(cell.left() + 2, cell.top() + 2), high);
+    // Which die is which, and what "none" means, are written beside the map.
+    const QString said = Child<QLabel>("lblThrowColours")->text();
+    EXPECT_TRUE(said.contains("6540")) << said.toStdString();
+    EXPECT_TRUE(said.contains("roll again")) << said.toStdString();
+    bool leftDie = false;
+    for (const QLabel* label : window_->findChildren<QLabel*>())
+        leftDie |= label->isVisible() && label->text().contains("die 1", Qt::CaseInsensitive) && label->text().contains("left");
+    EXPECT_TRUE(leftDie) << "nothing says that die 1 is the left die";
+}
+
+// A throw is coloured by what it leaves against the expected score now: one pale colour
+// within the noise, then deeper green above and red below at the marks' limits.
+TEST_F(CoachWindowTest, EachThrowIsColouredByItsDifferenceToNowInSteps) {
+    struct Case {
+        double difference;
+        int step;
+    };
+    const Case cases[] = {{-2400, -3}, {-1000, -3}, {-999, -2}, {-300, -2}, {-299, -1}, {-50, -1}, {-49, 0},
+                          {0, 0},      {49, 0},     {50, 1},    {299, 1},   {300, 2},   {999, 2},   {1000, 3}, {5000, 3}};
+    CoachView view;
+    view.stage = CoachView::Stage::BeforeRoll;
+    view.expected = 7000;
+    for (std::size_t i = 0; i < std::size(cases); ++i) view.throws[i] = {false, view.expected + cases[i].difference};
+    for (std::size_t i = std::size(cases); i < 36; ++i) view.throws[i] = {true, view.expected};
+    window_->ShowView(view);
+    auto* map = Child<ThrowMap>("tblThrows");
+    ASSERT_TRUE(map->isVisible());
+    map->selectionModel()->clear();  // a chosen cell is painted in the selection's colour
+    const QImage shot = map->viewport()->grab().toImage();
+    std::set<QRgb> colours;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].difference);
+        EXPECT_EQ(ThrowMap::StepOf(cases[i].difference), cases[i].step);
+        QTableWidgetItem* cell = map->item(int(i % 6), int(i / 6));
+        EXPECT_EQ(cell->background().color(), ThrowMap::StepColour(cases[i].step));
+        // As painted.
+        const QRect box = map->visualItemRect(cell);
+        EXPECT_EQ(shot.pixelColor(box.left() + 2, box.top() + 2), ThrowMap::StepColour(cases[i].step));
+    }
+    // Seven colours, none of them the grey of no move; green above, red below.
+    for (int step = -ThrowMap::kSteps; step <= ThrowMap::kSteps; ++step) colours.insert(ThrowMap::StepColour(step).rgb());
+    EXPECT_EQ(colours.size(), std::size_t(2 * ThrowMap::kSteps + 1));
+    EXPECT_FALSE(colours.count(ThrowMap::NoMoveColour().rgb()));
+    const QColor better = ThrowMap::StepColour(3), worse = ThrowMap::StepColour(-3);
+    EXPECT_GT(better.green(), better.red() + 40);
+    EXPECT_GT(worse.red(), worse.green() + 60);
+    // The same colour for two throws the coach cannot tell apart, wherever now is: the
+    // map no longer stretches red to green over a spread of 30.
+    view.expected = 7905;
+    view.throws[0] = {false, 7890};
+    view.throws[1] = {false, 7920};
+    window_->ShowView(view);
+    EXPECT_EQ(map->item(0, 0)->background().color(), map->item(1, 0)->background().color());
+    EXPECT_EQ(map->item(0, 0)->background().color(), ThrowMap::StepColour(0));
+}
+
+// Whatever the throws are worth, even all the same, the legend writes each limit once.
+TEST_F(CoachWindowTest, TheThrowLegendWritesNoFigureTwice) {
+    CoachView view;
+    view.stage = CoachView::Stage::BeforeRoll;
+    view.expected = 5200;
+    for (CoachThrow& t : view.throws) t = {false, 5200};
+    window_->ShowView(view);
+    const QStringList texts = ThrowLegend::Texts();
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(' ').toStdString();
+    EXPECT_EQ(texts.back(), "none");
+    for (const QString& text : texts) EXPECT_FALSE(text.contains("5200")) << text.toStdString();
+    auto* map = Child<ThrowMap>("tblThrows");
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(map->item(i % 6, i / 6)->background().color(), ThrowMap::StepColour(0));
 }
 
 TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
@@ -143,7 +199,7 @@ TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
     EXPECT_EQ(cells->columnCount(), 6);
     QAccessibleInterface* cell = cells->cellAt(3, 2);  // die 2 shows 4, die 1 shows 3
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(QAccessible::Name), "3 and 4: expected " + FormatScore(6000 + 600 + 4));
+    EXPECT_EQ(cell->text(QAccessible::Name), "3 and 4: expected 6600, 60 more than now");
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
     const QList<QAccessibleInterface*> across = place->columnHeaderCells(), down = place->rowHeaderCells();
@@ -153,7 +209,9 @@ TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
     EXPECT_EQ(down[0]->text(QAccessible::Name), "Die 2: 4");
     // Qt hands out header cells that it keeps nowhere: they are the caller's to delete.
     for (QAccessibleInterface* header : across + down) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
-    EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "2 and 2: no move");
+    EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "2 and 2: no move, roll again");
+    EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name), "1 and 1: expected 6200, 340 less than now");
+    EXPECT_EQ(cells->cellAt(5, 1)->text(QAccessible::Name), "2 and 6: expected 6410, 130 less than now");
 }
 
 TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -488,9 +489,8 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
     EXPECT_EQ(world_.changes, 0);
     EXPECT_EQ(Main(), main);
 
-    // The same click and key, now that About is gone, are the player's again. (Here no
-    // window manager hands the focus back to the main window; the player's click would.)
-    main->activateWindow();
+    // The same click and key, now that About is gone, are the player's again: the main
+    // window has taken the keys back.
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, rollInWindow);
     EXPECT_EQ(main->game().state().lblDie, "2");
@@ -500,6 +500,69 @@ TEST_F(LifecycleTest, AboutHoldsUpTheMainWindowUntilOk) {
     world_.Force(1, 3);
     QTest::keyClick(main->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(main->game().state().lblDie, "1");
+}
+
+// The game goes on in the main window once OK closes About: the window has the keys
+// back at once, and its menus open by their access keys (shortcuts of the active window
+// only). Nothing but the program gives them back where no window manager runs, as here.
+// The way there is the one a random player took: the coach on by its key, a close
+// request, Play in the closing window, a roll, Alt+F4 that no window manager takes, and
+// About by Alt+H, A; while About is open, Up and Alt+H are held back.
+TEST_F(LifecycleTest, TheMainWindowHasItsKeysBackAfterAbout) {
+    app_.SetCoachAnalyser([](const hint::CompactGame&, const std::atomic<bool>&) { return std::optional<hint::Hint>(); });
+    const auto press = [](DiceWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);  // through the window system
+    };
+    press(Main(), Qt::Key_C);
+    ASSERT_TRUE(app_.coachOn());
+    ASSERT_TRUE(Main()->close());
+    ExitWindow* closing = app_.closingWindow();
+    ASSERT_NE(closing, nullptr);
+    Click(closing, "cmdPlay");
+    FlushDeletes();
+    DiceWindow* main = Main();
+    ASSERT_NE(main, nullptr);
+    // Offscreen every window that shows takes the keys, the Coach window too; on X it
+    // shows without them, and the new main window has them.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    world_.Force(2, 6);
+    Click(main, "cmdRoll");
+    ASSERT_EQ(main->game().state().lblDie, "2");
+    press(main, Qt::Key_F4, Qt::AltModifier);
+    ASSERT_EQ(Main(), main);
+
+    auto* help = main->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(help, nullptr);
+    bool checked = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+        if (!about || checked) return;
+        checked = true;
+        const int beeps = world_.beeps;
+        press(main, Qt::Key_Up);
+        press(main, Qt::Key_H, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+H opened a menu behind About";
+        // Before a start, Up would be refused with a beep: there is no ball to move.
+        EXPECT_EQ(world_.beeps, beeps) << "Up reached the game behind About";
+        QTest::mouseClick(Control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+    });
+    watch.start();
+    press(main, Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), help) << "Alt+H did not open the Help menu";
+    QTest::keyClick(help, Qt::Key_A);
+    for (int i = 0; i < 300 && !(checked && !QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+    watch.stop();
+    ASSERT_TRUE(checked) << "Alt+H, A did not bring up About";
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_EQ(QApplication::activeWindow(), main) << "the main window did not get the keys back after About";
+    press(main, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), help) << "Alt+H after About opened no menu";
+    help->close();
 }
 
 }  // namespace

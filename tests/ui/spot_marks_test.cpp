@@ -1,5 +1,6 @@
 // The coach's marks on the board: every offered spot and the ball in play carry one,
-// and no mark covers a design text, a widget or a circle's outline.
+// a move the warning holds a ring of its own, and no mark covers a design text, a
+// widget or a circle's outline.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -66,6 +67,18 @@ TEST(SpotMarks, MarkEveryOfferedSpotAndTheBallAndCoverNothingTheGameShows) {
             if (const SpotId ball = game.state().positionSpot; ball != kNoSpot) {
                 EXPECT_GT(MarkPixels(marked, ball, BallMarkColour()), 10) << Board::Get().spot(ball).name;
             }
+            // A move the warning holds: its own ring, in place of the offered one, in the same room.
+            const SpotId held = choices[int(random() % unsigned(choices.size()))];
+            canvas.SetHeldSpot(held);
+            const QImage holding = Shot(canvas);
+            canvas.SetHeldSpot(kNoSpot);
+            EXPECT_GT(MarkPixels(holding, held, HeldMarkColour()), 10) << Board::Get().spot(held).name;
+            EXPECT_EQ(MarkPixels(marked, held, HeldMarkColour()), 0) << Board::Get().spot(held).name;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (plain.pixel(x, y) != holding.pixel(x, y)) {
+                        ASSERT_TRUE(MarkRoom().contains(QPoint(x, y))) << "game " << g << " at " << x << "," << y;
+                    }
             ++positions;
             game.ClickTarget(choices[int(random() % unsigned(choices.size()))]);
         }

@@ -387,13 +387,16 @@ void ExpectCoachFits(const CoachWindow& window) {
                        map->horizontalHeader()->height());
             headerFits(*map->verticalHeader(), map->verticalHeaderItem(i)->text(), map->verticalHeader()->width(),
                        map->rowHeight(i));
-            for (int j = 0; j < 6; ++j) cellFits(*map, map->item(j, i)->text(), map->columnWidth(i), map->rowHeight(j));
+            // The table draws its grid line inside each cell's right and bottom edge.
+            const int grid = map->showGrid() ? 1 : 0;
+            for (int j = 0; j < 6; ++j)
+                cellFits(*map, map->item(j, i)->text(), map->columnWidth(i) - grid, map->rowHeight(j) - grid);
         }
-        // The scale: its two numbers, and "none" beside its grey box.
+        // The legend: each of its texts beside its boxes.
         const auto* scale = window.findChild<QWidget*>("graThrowScale");
         const QFontMetrics metrics(scale->font());
-        EXPECT_LE(18 + metrics.horizontalAdvance(QCoreApplication::translate("frmCoach", "none")), scale->width());
-        EXPECT_LE(metrics.horizontalAdvance(FormatScore(map->high())), scale->width());
+        for (const QString& text : ThrowLegend::Texts())
+            EXPECT_LE(18 + metrics.horizontalAdvance(text), scale->width()) << text.toStdString();
     }
     if (const auto* review = window.findChild<QListWidget*>("lstReview"); review->isVisible()) {
         EXPECT_EQ(review->horizontalScrollBar()->maximum(), 0);
@@ -466,12 +469,18 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QString warning = CoachSession::CostlyMoveSaid(board.FindSpot("400TR3"), 12340, board.FindSpot("500ML1"));
+    // With the warning on, and the keys in the window, so their lines show too.
+    window.ShowWarning(CoachSession::kCostlyMove);
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
     for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
         window.resize(size);
         for (const CoachView& view : views) {
             window.ShowView(view);
             window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
             QCoreApplication::processEvents();
+            ASSERT_TRUE(window.findChild<QLabel*>("lblCoachKeys")->isVisible());
+            ASSERT_TRUE(window.findChild<QLabel*>("lblCoachWarning")->isVisible());
             SCOPED_TRACE(testing::Message() << window.width() << " px wide, " << window.Headline().toStdString());
             ExpectCoachFits(window);
             if (::testing::Test::HasFailure()) return;  // one view's faults are enough to read

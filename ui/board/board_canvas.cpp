@@ -90,13 +90,19 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(layout::SpotTargetBox(focusSpot_).px().toRect().adjusted(-2, -2, 1, 1));
     }
-    if (coachMarks_) PaintSpotMarks(painter, *game_, hint_ ? hint_->best : kNoSpot);
+    if (coachMarks_) PaintSpotMarks(painter, *game_, hint_ ? hint_->best : kNoSpot, held_);
     else if (hint_) PaintHint(painter, *hint_);
 }
 
 void BoardCanvas::SetCoachMarks(bool on) {
     if (on == coachMarks_) return;
     coachMarks_ = on;
+    update();
+}
+
+void BoardCanvas::SetHeldSpot(SpotId spot) {
+    if (spot == held_) return;
+    held_ = spot;
     update();
 }
 

@@ -39,6 +39,8 @@ public:
     // rings its best choice without numbers.
     void SetCoachMarks(bool on);
     bool coachMarks() const { return coachMarks_; }
+    // The move the warning holds, ringed among the coach's marks (kNoSpot: none).
+    void SetHeldSpot(SpotId spot);
 
 Q_SIGNALS:
     // A click on an enabled click target: press and release inside the same target.
@@ -63,6 +65,7 @@ private:
     SpotId focusSpot_ = kNoSpot;
     std::optional<HintPlacement> hint_;
     bool coachMarks_ = false;
+    SpotId held_ = kNoSpot;
 };
 
 } // namespace marvolt

@@ -20,6 +20,7 @@ constexpr double kPen = 1.25;  // so the ring stays a clear pixel outside the ou
 
 QColor OfferedMarkColour() { return QColor(0, 110, 0); }
 QColor BallMarkColour() { return QColor(170, 0, 0); }
+QColor HeldMarkColour() { return QColor(220, 110, 0); }
 
 QRectF MarkRing(SpotId spot) {
     return layout::CircleIn(layout::SpotCircleBox(spot)).adjusted(-kGap, -kGap, kGap, kGap);
@@ -44,7 +45,7 @@ const QRegion& MarkRoom() {
     return room;
 }
 
-void PaintSpotMarks(QPainter& painter, const Game& game, SpotId best) {
+void PaintSpotMarks(QPainter& painter, const Game& game, SpotId best, SpotId held) {
     painter.save();
     painter.setClipRegion(MarkRoom());
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -53,10 +54,14 @@ void PaintSpotMarks(QPainter& painter, const Game& game, SpotId best) {
     offered.setDashPattern({2.0, 1.5});
     painter.setPen(offered);
     for (const SpotId spot : game.Choices())
-        if (spot != best) painter.drawEllipse(MarkRing(spot));
-    if (best != kNoSpot) {
+        if (spot != best && spot != held) painter.drawEllipse(MarkRing(spot));
+    if (best != kNoSpot && best != held) {
         painter.setPen(QPen(OfferedMarkColour(), kPen + 0.5));
         painter.drawEllipse(MarkRing(best));
+    }
+    if (held != kNoSpot) {
+        painter.setPen(QPen(HeldMarkColour(), kPen + 0.75));
+        painter.drawEllipse(MarkRing(held));
     }
     if (const SpotId ball = game.state().positionSpot; ball != kNoSpot && !game.IsOver()) {
         painter.setPen(QPen(BallMarkColour(), kPen));

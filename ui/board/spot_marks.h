@@ -15,12 +15,15 @@ namespace marvolt {
 
 QColor OfferedMarkColour();
 QColor BallMarkColour();
+// The ring of a move the warning holds, and its row in the Coach window's list.
+QColor HeldMarkColour();
 // The ring around a spot's circle, as the painter strokes it (its pen's middle).
 QRectF MarkRing(SpotId spot);
 // Where a mark may be painted: the board less everything it must not cover.
 const QRegion& MarkRoom();
 // The marks of the game's position; `best` (none: kNoSpot), the hint's pick, carries
-// a solid ring in place of the dashed one.
-void PaintSpotMarks(QPainter& painter, const Game& game, SpotId best);
+// a solid ring in place of the dashed one, and `held`, the move the warning holds, a
+// wider ring of its own colour.
+void PaintSpotMarks(QPainter& painter, const Game& game, SpotId best, SpotId held = kNoSpot);
 
 } // namespace marvolt

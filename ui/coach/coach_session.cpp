@@ -52,18 +52,13 @@ CoachSession::~CoachSession() {
     delete window_.data();
 }
 
-void CoachSession::SetWindowShown(bool shown) {
-    windowShown_ = shown;
-    if (!shown) {
-        closing_ = true;
-        delete window_.data();
-        closing_ = false;
-    }
-    ShowWindow();
+void CoachSession::SetWarning(bool on) {
+    warning_ = on;
+    if (window_) window_->ShowWarning(on ? std::optional(kCostlyMove) : std::nullopt);
 }
 
 void CoachSession::ShowWindow() {
-    if (!windowShown_ || !main_) return;
+    if (!main_) return;
     if (!window_) {
         window_ = new CoachWindow;
         connect(window_, &QObject::destroyed, this, [this] {
@@ -75,6 +70,15 @@ void CoachSession::ShowWindow() {
             main_->window().raise();
             main_->window().activateWindow();
         });
+        // The game's keys from the Coach window; queued, since C closes the window that
+        // sends it.
+        connect(window_, &CoachWindow::gameKey, this, [this](const QKeySequence& key) {
+            if (main_) main_->GiveKey(key);
+        }, Qt::QueuedConnection);
+        connect(window_, &CoachWindow::keysTaken, this, [this] {
+            if (main_) Announce(&main_->window(), CoachWindow::KeysNote());
+        });
+        window_->ShowWarning(warning_ ? std::optional(kCostlyMove) : std::nullopt);
         Refresh();
     }
     if (!window_->isVisible()) {
@@ -98,8 +102,16 @@ void CoachSession::Follow(FollowedGame* main) {
             if (window_) window_->ShowNote(text);
         };
         connections_.push_back(connect(main_, &FollowedGame::refused, this, note));
-        connections_.push_back(connect(main_, &FollowedGame::warned, this, note));
-        if (window_) window_->ShowNote({});
+        // A held move: its note, and its row in the list.
+        connections_.push_back(connect(main_, &FollowedGame::warned, this, [this](const QString& text, SpotId held) {
+            if (!window_) return;
+            window_->ShowNote(text);
+            window_->ShowHeld(held);
+        }));
+        if (window_) {
+            window_->ShowNote({});
+            window_->ShowHeld(kNoSpot);
+        }
         ShowWindow();
         Observe();
     } else {
@@ -117,7 +129,7 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
         return std::nullopt;
     const std::vector<CoachChoice>& choices = latest.analysis->choices;
     const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
-    if (choice == choices.end() || choice->cost < kCostlyMove) return std::nullopt;
+    if (choice == choices.end() || hint::MarkOf(choice->cost, choice->asGood) < hint::Mark::Mistake) return std::nullopt;
     return CostlyMoveSaid(spot, choice->cost, choices.front().spot);
 }
 

@@ -6,10 +6,10 @@
 // analysed afterwards, latest first, so the review has them all; when every position
 // is analysed the worker thread ends, and nothing runs until the game moves on.
 //
-// Protocol: the program makes one session while the coach or its warning is on,
-// Follow()s each new main window (which forgets the old game), and deletes the
-// session when both go off; the Coach window is shown while the coach is on, and
-// closing it tells the program (windowClosed), which turns the coach off.
+// Protocol: the program makes one session while the coach is on, Follow()s each new
+// main window (which forgets the old game), and deletes the session when the coach
+// goes off; the Coach window is shown while a main window is followed, and closing
+// it tells the program (windowClosed), which turns the coach off.
 #include <QObject>
 #include <QPointer>
 
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "hint/compact_game.h"
+#include "hint/marks.h"
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
@@ -39,13 +40,12 @@ public:
 
     // The game the coach now follows, its main window's (null: none).
     void Follow(FollowedGame* game);
-    // Whether the Coach window is shown: while Game, Coach is on. Off, the session
-    // still analyses, for the warning.
-    void SetWindowShown(bool shown);
-    // Game, Warn before costly moves: a choice expected to cost at least this much
-    // against the best is held, with what to say; none while the position is not yet
-    // analysed, so the player never waits for the coach.
-    static constexpr double kCostlyMove = 300;
+    // Game, Warn before costly moves, which the Coach window says with its limit.
+    void SetWarning(bool on);
+    // The warning holds a choice the review would mark a mistake or worse: one that
+    // costs at least this much against the best, and more than the coach's noise.
+    // None while the position is not yet analysed, so the player never waits for the coach.
+    static constexpr double kCostlyMove = hint::kMistakeCost;
     std::optional<QString> WarningFor(SpotId spot) const;
     // What the warning says of `spot`, expected to cost `cost` against `best`.
     static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
@@ -100,7 +100,7 @@ private:
     std::optional<std::size_t> running_;  // the position being analysed
     std::vector<QMetaObject::Connection> connections_;
     bool closing_ = false;
-    bool windowShown_ = true;
+    bool warning_ = false;
     bool hintWanted_ = false;
     QString lastSaid_;
 };

@@ -1,5 +1,6 @@
 #include "ui/coach/coach_window.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
@@ -21,6 +23,7 @@
 #include "ui/board/direction_keys.h"
 #include "ui/coach/hint_marks.h"
 #include "ui/coach/review_board.h"
+#include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
 
@@ -133,16 +136,22 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* throwPage = new QWidget;
     auto* throwLayout = new QVBoxLayout(throwPage);
     throwLayout->setContentsMargins(0, 0, 0, 0);
-    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 across, die 2 down:"));
+    auto* across = new QLabel(QCoreApplication::translate("frmCoach", "Die 1 (the left die) across, die 2 down:"));
+    across->setWordWrap(true);
     throwLayout->addWidget(across);
     auto* mapRow = new QHBoxLayout;
     throws_ = new ThrowMap;
-    legend_ = new ThrowLegend(*throws_);
+    legend_ = new ThrowLegend;
+    legend_->setFixedHeight(throws_->height());
     across->setBuddy(throws_);
     mapRow->addWidget(throws_);
     mapRow->addWidget(legend_);
     mapRow->addStretch();
     throwLayout->addLayout(mapRow);
+    againstNow_ = new QLabel;
+    againstNow_->setObjectName("lblThrowColours");
+    againstNow_->setWordWrap(true);
+    throwLayout->addWidget(againstNow_);
     noMove_ = new QLabel;
     noMove_->setObjectName("lblNoMoveChance");
     throwLayout->addWidget(noMove_);
@@ -174,6 +183,26 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     keys->addWidget(Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour()));
     keys->addStretch();
     layout->addLayout(keys);
+
+    warning_ = new QLabel;
+    warning_->setObjectName("lblCoachWarning");
+    warning_->setWordWrap(true);
+    warning_->hide();
+    layout->addWidget(warning_);
+
+    // Said only while the window has the keys; its line stays, so nothing moves.
+    keys_ = new QLabel(KeysNote());
+    keys_->setObjectName("lblCoachKeys");
+    keys_->setWordWrap(true);
+    QSizePolicy kept = keys_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    keys_->setSizePolicy(kept);
+    keys_->hide();
+    layout->addWidget(keys_);
+    for (const QKeySequence& key : GameKeys()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { PassOn(key); });
+    }
 
     ShowView(CoachView{});
     wide_ = sizeHint().expandedTo(QSize(560, 460));
@@ -251,6 +280,40 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QList<QKeySequence> CoachWindow::GameKeys() {
+    QList<QKeySequence> keys;
+    for (int digit = Qt::Key_1; digit <= Qt::Key_6; ++digit) keys << QKeySequence(digit);
+    // The keypad's digits are the game's too (its 5 means nothing there, as in the main
+    // window): else Qt would take them for the digits above the letters.
+    for (int digit = Qt::Key_1; digit <= Qt::Key_9; ++digit) keys << QKeySequence(Qt::KeypadModifier | digit);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_H, Qt::Key_C, Qt::Key_F1})
+        keys << QKeySequence(key);
+    return keys;
+}
+
+QString CoachWindow::KeysNote() {
+    return QCoreApplication::translate("frmCoach", "Esc gives the keys back to the game. 1 to 6, Enter, H, C and F1 act on the game from here too.");
+}
+
+void CoachWindow::PassOn(const QKeySequence& key) {
+    // On one of the window's buttons Enter and Space are the button's, as anywhere.
+    const int code = key[0].key();
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        button && (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Space)) {
+        button->animateClick();
+        return;
+    }
+    Q_EMIT gameKey(key);
+}
+
+void CoachWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        keys_->setVisible(isActiveWindow());
+        if (isActiveWindow()) Q_EMIT keysTaken();
+    }
+    QWidget::changeEvent(event);
+}
+
 void CoachWindow::ShowNote(const QString& note) {
     note_->setText(Unbroken(note));
     note_->setAccessibleName(note);
@@ -269,15 +332,52 @@ void CoachWindow::ShowChoices() {
         for (const int column : {3, 4}) row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     FitChoices();
+    MarkHeld();
+}
+
+void CoachWindow::ShowHeld(SpotId spot) {
+    held_ = spot;
+    if (pages_->currentIndex() == kChoices) MarkHeld();
+}
+
+void CoachWindow::MarkHeld() {
     if (choices_->topLevelItemCount() == 0) return;
-    // The best shows chosen. Only a list that has the keys gets a current row: Qt's
-    // item views tell a screen reader that their current row has the focus even in a
-    // window that has none, which would pull the reader away from the game at every
-    // roll. A list without one takes its first row when the player tabs into it.
-    if (choices_->hasFocus())
-        choices_->setCurrentItem(choices_->topLevelItem(0));
-    else
-        choices_->topLevelItem(0)->setSelected(true);
+    QTreeWidgetItem* held = nullptr;
+    for (int i = 0; i < choices_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = choices_->topLevelItem(i);
+        const bool isHeld = held_ != kNoSpot && row->data(0, Qt::UserRole).toString() == SpotName(held_);
+        QFont font = choices_->font();
+        font.setBold(isHeld);
+        for (int column = 0; column < choices_->columnCount(); ++column) {
+            row->setBackground(column, isHeld ? QBrush(HeldRowColour()) : QBrush());
+            row->setFont(column, font);
+        }
+        if (isHeld) held = row;
+    }
+    // The held row shows in its own colour, with nothing else chosen; else the best
+    // shows chosen. Only a list that has the keys gets a current row: Qt's item views
+    // tell a screen reader that their current row has the focus even in a window that
+    // has none, which would pull the reader away from the game at every roll. A list
+    // without one takes its first row when the player tabs into it.
+    choices_->clearSelection();
+    QTreeWidgetItem* chosen = held ? held : choices_->topLevelItem(0);
+    if (choices_->hasFocus()) choices_->setCurrentItem(chosen, 0, QItemSelectionModel::NoUpdate);
+    if (!held) chosen->setSelected(true);
+}
+
+QColor CoachWindow::HeldRowColour() {
+    const QColor ring = HeldMarkColour();
+    return QColor::fromRgbF(0.7f + 0.3f * ring.redF(), 0.7f + 0.3f * ring.greenF(), 0.7f + 0.3f * ring.blueF());
+}
+
+void CoachWindow::ShowWarning(std::optional<double> limit) {
+    warning_->setVisible(limit.has_value());
+    if (!limit) return;
+    const QString text =
+        QCoreApplication::translate("frmCoach", "Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.")
+            .arg(FormatScore(*limit));
+    warning_->setText(Unbroken(text));
+    warning_->setAccessibleName(text);
 }
 
 bool CoachWindow::choicesNarrow() const { return choices_->isColumnHidden(1); }
@@ -318,8 +418,12 @@ bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CoachWindow::ShowThrows() {
-    throws_->SetThrows(view_.throws);
-    legend_->Refresh();
+    throws_->SetThrows(view_.throws, view_.expected);
+    againstNow_->setText(Unbroken(
+        QCoreApplication::translate("frmCoach",
+                                    "Colour against the %1 expected now: green more, red less, pale yellow within %2. "
+                                    "“none”: no move, roll again.")
+            .arg(FormatScore(view_.expected), FormatScore(ThrowMap::StepLimits()[0]))));
     noMove_->setText(
         QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
 }

@@ -10,6 +10,8 @@
 // It shows a CoachView and nothing else; who fills the view decides when.
 #include <QWidget>
 
+#include <optional>
+
 #include "ui/coach/coach_view.h"
 
 class QLabel;
@@ -42,6 +44,14 @@ public:
     const CoachView& view() const { return view_; }
     // The line above the rest: a refusal's reason, a warning; empty hides it.
     void ShowNote(const QString& note);
+    // The move the warning holds (kNoSpot: none): its row of the choices is marked in
+    // the held ring's colour, in place of the best's highlight.
+    void ShowHeld(SpotId spot);
+    SpotId held() const { return held_; }
+    static QColor HeldRowColour();
+    // Game, Warn before costly moves: on with the cost from which a move is held, said
+    // beside the graph's legend; off (nullopt) says nothing.
+    void ShowWarning(std::optional<double> limit);
     // Beside `main` on its screen, inside the screen's free area, where it covers
     // the least of main's board (see CoachPlace).
     void PlaceBeside(const QWidget& main);
@@ -53,30 +63,50 @@ public:
     // final score before a roll, the summary at the review. A screen reader says it.
     QString Headline() const;
 
+    // The game's keys that the window does not use itself: the start circles' digits
+    // (and the keypad's, with Num Lock on), Enter and Space away from its buttons, H, C
+    // and F1. Pressed here they act on the game as in the main window (gameKey). A
+    // control of the window that answers one of them itself takes it by accepting
+    // its ShortcutOverride, as Qt's text fields do.
+    static QList<QKeySequence> GameKeys();
+    // What the window says while it has the keys: how to give them back.
+    static QString KeysNote();
+
 Q_SIGNALS:
     // Escape: the player is done looking and goes back to the game. The window stays
     // open, as a tool window does; the coach goes off only by its item or the close box.
     void leave();
+    // One of GameKeys(), pressed in this window, for the game.
+    void gameKey(const QKeySequence& key);
+    // The window took the keys from the game (it became the active window).
+    void keysTaken();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowChoices();
+    void MarkHeld();
     void FitChoices();
     bool choicesNarrow() const;
     void ShowThrows();
     void ShowReview();
     void ShowDecision(int row);
+    void PassOn(const QKeySequence& key);
 
     CoachView view_;
     QLabel* headline_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* keys_ = nullptr;  // KeysNote(), while the window has the keys
+    QLabel* warning_ = nullptr;
+    SpotId held_ = kNoSpot;
     QStackedWidget* pages_ = nullptr;
     QTreeWidget* choices_ = nullptr;
     ThrowMap* throws_ = nullptr;
     ThrowLegend* legend_ = nullptr;
+    QLabel* againstNow_ = nullptr;  // what the map's colours say
     QLabel* noMove_ = nullptr;
     QListWidget* decisions_ = nullptr;
     ReviewBoard* board_ = nullptr;

@@ -2,9 +2,13 @@
 // The game the coach follows, as its main window plays it: the state, the record of
 // the inputs, whether the dice are rolling, and the window itself, beside which the
 // Coach window stands and through which the coach speaks. The main window keeps one
-// and passes on each change it shows; the coach reads nothing else of it.
+// and passes on each change it shows; the coach reads nothing else of it, and hands
+// back only the game's keys pressed in the Coach window.
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
+
+#include "game/board.h"
 
 class QWidget;
 
@@ -24,11 +28,16 @@ public:
     const Game& game() const { return game_; }
     const GameRecord& record() const { return record_; }
     bool rolling() const { return rolling_; }
+    // A key of the game pressed in another of the program's windows: the main window
+    // acts on it as if pressed there.
+    void GiveKey(const QKeySequence& key) { Q_EMIT keyGiven(key); }
 
 Q_SIGNALS:
     void rendered();                      // the window shows the game's state after an action
     void refused(const QString& reason);  // a click, key or Enter the game turned down, and why
-    void warned(const QString& warning);  // a move is held, and why; empty: it was let go
+    // The move to `held` is held, and why; empty and kNoSpot: it was let go.
+    void warned(const QString& warning, SpotId held);
+    void keyGiven(const QKeySequence& key);  // GiveKey's key, for the main window
 
 private:
     QWidget& window_;

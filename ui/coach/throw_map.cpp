@@ -5,22 +5,35 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
+#include "hint/marks.h"
 #include "ui/coach/hint_marks.h"
 
 namespace marvolt {
 
 namespace {
 
-// The scale's colours: red, yellow, green; mixed along it.
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-const QColor kLow(230, 110, 90), kMiddle(245, 225, 110), kHigh(110, 190, 110);
+// The steps' limits: a difference below the first is within what the coach's values
+// are known to; the other two are the review's limits of a mistake and a blunder, so
+// a throw's colour and a choice's mark speak of the same amounts.
+constexpr std::array<double, ThrowMap::kSteps> kLimits = {hint::kInaccuracyCost, hint::kMistakeCost, hint::kBlunderCost};
 
-QColor OnScale(double t) { return t < 0.5 ? Mix(kLow, kMiddle, t * 2) : Mix(kMiddle, kHigh, (t - 0.5) * 2); }
+// Red below now, green above, paler nearer now; the middle is as good as now.
+const QColor kColours[2 * ThrowMap::kSteps + 1] = {
+    QColor(214, 96, 77), QColor(236, 150, 128), QColor(247, 204, 190), QColor(244, 238, 196),
+    QColor(198, 229, 186), QColor(141, 200, 128), QColor(82, 163, 82)};
+
+// What a screen reader hears of a throw's value against now.
+QString AgainstNow(double difference) {
+    if (ThrowMap::StepOf(difference) == 0) return QCoreApplication::translate("frmCoach", "as good as now");
+    return (difference > 0 ? QCoreApplication::translate("frmCoach", "%1 more than now") : QCoreApplication::translate("frmCoach", "%1 less than now")).arg(FormatScore(std::abs(difference)));
+}
+
+// A limit as the legend writes it, with its sign: "+300", "−300".
+QString Signed(double limit) {
+    return (limit > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + FormatScore(std::abs(limit));
+}
 
 }  // namespace
 
@@ -55,20 +68,18 @@ ThrowMap::ThrowMap(QWidget* parent) : QTableWidget(6, 6, parent) {
 
 QColor ThrowMap::NoMoveColour() { return QColor(200, 200, 200); }
 
-QColor ThrowMap::ColourOf(double expected) const {
-    const double t = high_ > low_ ? std::clamp((expected - low_) / (high_ - low_), 0.0, 1.0) : 0.5;
-    return OnScale(t);
+std::array<double, ThrowMap::kSteps> ThrowMap::StepLimits() { return kLimits; }
+
+int ThrowMap::StepOf(double difference) {
+    int step = 0;
+    while (step < kSteps && std::abs(difference) >= kLimits[std::size_t(step)]) ++step;
+    return difference < 0 ? -step : step;
 }
 
-void ThrowMap::SetThrows(const std::array<CoachThrow, 36>& throws) {
-    bool any = false;
-    for (const CoachThrow& t : throws) {
-        if (t.noMove) continue;
-        low_ = any ? std::min(low_, t.expected) : t.expected;
-        high_ = any ? std::max(high_, t.expected) : t.expected;
-        any = true;
-    }
-    if (!any) low_ = high_ = 0;
+QColor ThrowMap::StepColour(int step) { return kColours[std::clamp(step, -kSteps, kSteps) + kSteps]; }
+
+void ThrowMap::SetThrows(const std::array<CoachThrow, 36>& throws, double now) {
+    now_ = now;
     for (int a = 0; a < 6; ++a)
         for (int b = 0; b < 6; ++b) {
             const CoachThrow& t = throws[std::size_t(a * 6 + b)];
@@ -76,57 +87,76 @@ void ThrowMap::SetThrows(const std::array<CoachThrow, 36>& throws) {
             const QString value = t.noMove ? QCoreApplication::translate("frmCoach", "none") : FormatScore(t.expected);
             cell->setText(value);
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(t.noMove ? NoMoveColour() : ColourOf(t.expected));
+            cell->setBackground(t.noMove ? NoMoveColour() : StepColour(StepOf(t.expected - now)));
             cell->setForeground(Qt::black);
             cell->setData(Qt::AccessibleTextRole,
-                          t.noMove ? QCoreApplication::translate("frmCoach", "%1 and %2: no move").arg(a + 1).arg(b + 1)
-                                   : QCoreApplication::translate("frmCoach", "%1 and %2: expected %3")
+                          t.noMove ? QCoreApplication::translate("frmCoach", "%1 and %2: no move, roll again").arg(a + 1).arg(b + 1)
+                                   : QCoreApplication::translate("frmCoach", "%1 and %2: expected %3, %4")
                                          .arg(a + 1)
                                          .arg(b + 1)
-                                         .arg(value));
+                                         .arg(value, AgainstNow(t.expected - now)));
         }
 }
 
-ThrowLegend::ThrowLegend(const ThrowMap& map, QWidget* parent) : QWidget(parent), map_(map) {
+ThrowLegend::ThrowLegend(QWidget* parent) : QWidget(parent) {
     setObjectName("graThrowScale");
     setFocusPolicy(Qt::NoFocus);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    setFont(small);
+    const std::array<double, ThrowMap::kSteps> limits = ThrowMap::StepLimits();
+    setAccessibleName(QCoreApplication::translate("frmCoach", "Colours against now: green more, red less, deeper from %1 and %2 on; pale yellow "
+                         "within %3, as good as now; grey: no move")
+                          .arg(FormatScore(limits[1]), FormatScore(limits[2]), FormatScore(limits[0])));
 }
 
-// As wide as its widest text: the two ends' numbers, and "none" beside its grey box.
+QStringList ThrowLegend::Texts() {
+    QStringList texts;
+    const std::array<double, ThrowMap::kSteps> limits = ThrowMap::StepLimits();
+    for (int i = ThrowMap::kSteps; i-- > 0;) texts << Signed(limits[std::size_t(i)]);
+    for (int i = 0; i < ThrowMap::kSteps; ++i) texts << Signed(-limits[std::size_t(i)]);
+    texts << QCoreApplication::translate("frmCoach", "none");
+    return texts;
+}
+
+namespace {
+constexpr int kSwatch = 14;  // the width of the steps' boxes
+constexpr int kTextGap = 4;
+}  // namespace
+
+// As wide as its widest text beside the boxes; as tall as the map.
 QSize ThrowLegend::sizeHint() const {
     const QFontMetrics metrics(font());
-    const int numbers = std::max(metrics.horizontalAdvance(FormatScore(map_.high())),
-                                 metrics.horizontalAdvance(FormatScore(map_.low())));
-    const int none = 18 + metrics.horizontalAdvance(QCoreApplication::translate("frmCoach", "none"));
-    return {std::max({60, numbers + 1, none + 1}), map_.height()};
-}
-
-void ThrowLegend::Refresh() {
-    setAccessibleName(
-        QCoreApplication::translate("frmCoach", "Colour scale: red %1, yellow between, green %2; grey: no move")
-            .arg(FormatScore(map_.low()), FormatScore(map_.high())));
-    updateGeometry();
-    update();
+    int widest = 0;
+    for (const QString& text : Texts()) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return {kSwatch + kTextGap + widest + 1, 6 * 20 + 24};
 }
 
 void ThrowLegend::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
+    const QStringList texts = Texts();
+    const int steps = 2 * ThrowMap::kSteps + 1;
+    // The steps, greenest at the top, each limit written at the line between two boxes;
+    // below them, apart, the grey of no move with its word.
     const int line = metrics.height();
-    // The bar, highest at the top, between the two ends' numbers; the no-move grey below.
-    const QRect bar(0, line, 14, height() - 4 * line);
-    for (int y = bar.top(); y <= bar.bottom(); ++y)
-        painter.fillRect(QRect(bar.left(), y, bar.width(), 1),
-                         OnScale(1.0 - double(y - bar.top()) / std::max(1, bar.height() - 1)));
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawRect(bar.adjusted(0, 0, -1, -1));
-    painter.drawText(QRect(0, 0, width(), line), Qt::AlignLeft, FormatScore(map_.high()));
-    painter.drawText(QRect(0, bar.bottom() + 1, width(), line), Qt::AlignLeft, FormatScore(map_.low()));
-    const QRect grey(0, bar.bottom() + 1 + line + 4, 14, line - 2);
+    const int box = std::max(line, (height() - 2 * line) / (steps + 1));
+    const int top = line / 2;
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < steps; ++i) {
+        const QRect r(0, top + i * box, kSwatch, box);
+        painter.fillRect(r, ThrowMap::StepColour(ThrowMap::kSteps - i));
+        if (i > 0)
+            painter.drawText(QRect(kSwatch + kTextGap, r.top() - line / 2, width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                             texts[i - 1]);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, top, kSwatch, steps * box).adjusted(0, 0, -1, -1));
+    const QRect grey(0, top + steps * box + line / 2, kSwatch, box);
     painter.fillRect(grey, ThrowMap::NoMoveColour());
     painter.drawRect(grey.adjusted(0, 0, -1, -1));
-    painter.drawText(QRect(18, grey.top() - 1, width() - 18, line), Qt::AlignLeft,
-                     QCoreApplication::translate("frmCoach", "none"));
+    painter.drawText(QRect(kSwatch + kTextGap, grey.top(), width(), grey.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     texts.back());
 }
 
 }  // namespace marvolt

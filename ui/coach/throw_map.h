@@ -1,9 +1,11 @@
 #pragma once
-// The map of the 36 throws before a roll: die 1 across, die 2 down, each cell coloured
-// by the expected final score after the throw's best answer, from red (lowest) through
-// yellow to green (highest), and the throws that offer no move marked. A table, so a
-// screen reader walks it by its row and column headers; the legend beside it gives
-// the scale's ends.
+// The map of the 36 throws before a roll: die 1 (the left die) across, die 2 down,
+// each cell coloured by how much better or worse the throw's best answer leaves the
+// player than the expected final score now: green better, red worse, deeper by the
+// steps of the review's marks, and one pale colour for the throws within the
+// coach's noise, which are as good as now. The throws that offer no move (the
+// player rolls again) are grey and marked. A table, so a screen reader walks it by
+// its row and column headers; the legend beside it gives the steps.
 #include <QTableWidget>
 #include <QWidget>
 
@@ -17,32 +19,37 @@ class ThrowMap : public QTableWidget {
     Q_OBJECT
 public:
     explicit ThrowMap(QWidget* parent = nullptr);
-    void SetThrows(const std::array<CoachThrow, 36>& throws);
-    // The lowest and highest expected score of the throws that offer a move (0, 0: none).
-    double low() const { return low_; }
-    double high() const { return high_; }
-    // The colour of a value on the scale from low() to high().
-    QColor ColourOf(double expected) const;
+    // The throws, against `now`, the expected final score before the roll.
+    void SetThrows(const std::array<CoachThrow, 36>& throws, double now);
+    double now() const { return now_; }
+
+    // The scale: a throw's step from its difference to now, -3 (worse by a blunder's
+    // cost or more) through 0 (within the noise) to +3, and each step's colour.
+    static constexpr int kSteps = 3;
+    static int StepOf(double difference);
+    static QColor StepColour(int step);
+    // The differences where the steps change, smallest first: the noise, and the
+    // marks' limits of a mistake and a blunder.
+    static std::array<double, kSteps> StepLimits();
     static QColor NoMoveColour();
 
 private:
-    double low_ = 0, high_ = 0;
+    double now_ = 0;
 };
 
-// The scale beside the map: its colours from low to high with the two ends' values.
+// The steps beside the map: green at the top to red at the bottom, each limit written
+// once where two steps meet, and the grey of the throws that offer no move below.
 class ThrowLegend : public QWidget {
     Q_OBJECT
 public:
-    explicit ThrowLegend(const ThrowMap& map, QWidget* parent = nullptr);
-    void Refresh();
+    explicit ThrowLegend(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The texts it writes, top to bottom.
+    static QStringList Texts();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    const ThrowMap& map_;
 };
 
 } // namespace marvolt
