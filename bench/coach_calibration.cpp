@@ -4,6 +4,9 @@
 //
 //   coach_calibration --positions P --continuations C --first-seed S [--jobs J] --out FILE
 //                     [--spread K] [--spread-continuations C2] [--spread-only 1]
+//   coach_calibration --costs --positions P --continuations C --first-seed S [--jobs J] --out FILE
+//
+// --costs measures the costs instead (bench/coach_costs.cpp).
 //
 // Positions: game g (dice of seed S + g) gives at most one decision of each stage,
 // drawn at random, until every stage has P / 4, in seed order. Prints per stage the
@@ -27,11 +30,15 @@
 #include <thread>
 #include <vector>
 
+#include "bench/coach_costs.h"
+#include "bench/coach_play.h"
 #include "hint/random.h"
 #include "hint/search.h"
 
 using namespace marvolt;
 using namespace marvolt::hint;
+using marvolt::bench::Finish;
+using marvolt::bench::Parallel;
 
 namespace {
 
@@ -42,15 +49,6 @@ struct Position {
     double shown = 0;
     std::vector<ChoiceValue> choices;
 };
-
-// The game finished by the coach from `game`, dice from `seed`.
-int Finish(CompactGame game, std::uint64_t seed, const Budget& budget) {
-    Random dice(seed);
-    return PlayToEnd(game, dice, [&budget](const CompactGame& g) {
-        const ChoiceList choices = g.Choices();
-        return choices.count > 1 ? Search(g, budget)->best : choices.spot[0];
-    });
-}
 
 // One coach game, and a decision of each stage drawn from it (stage < 0: none).
 std::array<Position, kStages> Sample(std::uint64_t seed, const Budget& budget) {
@@ -69,16 +67,6 @@ std::array<Position, kStages> Sample(std::uint64_t seed, const Budget& budget) {
         return h.best;
     });
     return picked;
-}
-
-void Parallel(int tasks, int jobs, const std::function<void(int)>& task) {
-    std::atomic<int> next{0};
-    std::vector<std::thread> workers;
-    for (int j = 0; j < jobs; ++j)
-        workers.emplace_back([&] {
-            for (int t; (t = next.fetch_add(1)) < tasks;) task(t);
-        });
-    for (auto& w : workers) w.join();
 }
 
 struct Stats {
@@ -114,8 +102,15 @@ int main(int argc, char** argv) {
     int positions = 0, continuations = 0, jobs = 1, spread = 0, spreadContinuations = 20;
     bool spreadOnly = false;
     std::uint64_t first = 0;
-    bool seeded = false;
+    bool seeded = false, costs = false;
     std::string out;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--costs") {
+            costs = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const char* v = argv[i + 1];
@@ -134,9 +129,10 @@ int main(int argc, char** argv) {
     }
     if (positions < kStages || continuations < 2 || !seeded || out.empty() || argc % 2 == 0) {
         std::fprintf(stderr, "usage: coach_calibration --positions P --continuations C --first-seed S [--jobs J]"
-                             " --out FILE [--spread K] [--spread-continuations C2]\n");
+                             " --out FILE [--spread K] [--spread-continuations C2] [--costs]\n");
         return 2;
     }
+    if (costs) return marvolt::bench::CostCalibration(positions, continuations, first, jobs, out);
     const Budget budget = ShippedBudget(1);
     const int perStage = positions / kStages;
     std::array<std::vector<Position>, kStages> byStage;

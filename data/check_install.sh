@@ -2,7 +2,7 @@
 # Installs a built tree into a scratch root under /usr, as a distribution
 # package would, and checks that a desktop finds the game there: a valid
 # launcher and AppStream entry, the icons at their sizes, the program itself
-# and its manual page.
+# and its manual page in every language the game speaks.
 #
 #   check_install.sh CMAKE BUILD_DIR RENDER_ICON [BINDIR [MANDIR]]
 #
@@ -76,11 +76,13 @@ if [ -f "$desktop" ]; then
 fi
 
 # Every language the game speaks names and describes it in the launcher and
-# the software centre too.
+# the software centre too (English's own file holds only its plural forms: the
+# launcher's English is its untranslated text).
 languages=()
 for ts in "$(dirname "$0")"/../i18n/marvolt_*.ts; do
   [ -f "$ts" ] || continue
   ts=${ts##*/marvolt_}
+  [ "${ts%.ts}" = en ] && continue
   languages+=("${ts%.ts}")
 done
 for lang in "${languages[@]}"; do
@@ -139,15 +141,18 @@ under_prefix() {
 program=$(under_prefix "$bindir")/marvolt-wizard
 { [ -f "$program" ] && [ -x "$program" ]; } || fail "${program#"$stage"} is not an installed program"
 
-manual=$(under_prefix "$mandir")/man6/marvolt-wizard.6
-if [ -f "$manual" ]; then
-  # What lintian asks of a manual page: man reads it without a warning.
-  if ! out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || [ -n "$out" ]; then
-    fail "man --warnings ${manual#"$stage"}: $out"
+# The manual page in English, and in every language the game speaks.
+for folder in "" "${languages[@]/%//}"; do
+  manual=$(under_prefix "$mandir")/${folder}man6/marvolt-wizard.6
+  if [ -f "$manual" ]; then
+    # What lintian asks of a manual page: man reads it without a warning.
+    if ! out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || [ -n "$out" ]; then
+      fail "man --warnings ${manual#"$stage"}: $out"
+    fi
+  else
+    fail "${manual#"$stage"} is not installed"
   fi
-else
-  fail "${manual#"$stage"} is not installed"
-fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) in the installed tree" >&2

@@ -20,8 +20,16 @@ bool Allows(const CompactGame& game, const Input& input) {
 } // namespace
 
 bool ReviewAssembly::NeedsSearch(const GameRecord::Event& event) const {
-    if (astray_ || !event.outcome.Acted() || !Allows(position_, event.input)) return false;
-    return event.input.kind == Input::Kind::Roll || position_.Choices().count > 1;
+    if (astray_ || lost_ || !event.outcome.Acted() || !Allows(position_, event.input)) return false;
+    // Before a roll the value is known but where the coach comes on.
+    return event.input.kind == Input::Kind::Click || !value_;
+}
+
+void ReviewAssembly::Start(double value, int roll) {
+    value_ = value;
+    review_.start = value;
+    review_.fromRoll = roll;
+    review_.startScore = position_.score;
 }
 
 void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, const Hint* search) {
@@ -31,34 +39,50 @@ void ReviewAssembly::Add(std::size_t index, const GameRecord::Event& event, cons
         astray_ = true;
         return;
     }
-    const bool searched = search && NeedsSearch(event);
+    const bool searched = search && !search->cancelled && NeedsSearch(event);
     if (input.kind == Input::Kind::Roll) {
-        if (searched) {
-            const ThrowValue& t = search->throws[std::size_t((input.die1 - 1) * 6 + (input.die2 - 1))];
-            ReviewedRoll r{static_cast<int>(index), input.die1, input.die2, t.noMove, search->expected, t.expected, 0};
-            r.luck = t.noMove ? 0 : r.after - r.before;
-            if (review_.rolls.empty()) review_.start = r.before;
-            review_.luck += r.luck;
-            review_.rolls.push_back(r);
-        }
+        ++rolls_;
+        if (searched && !search->atChoice) Start(search->expected, rolls_);
+        const int score = position_.score;
         position_.Roll(input.die1, input.die2);
-    } else {
-        if (searched) {
-            ReviewedDecision d{static_cast<int>(index), static_cast<int>(search->choices.size()), input.spot,
-                               search->best, 0, search->expected, 0, 0, true, Mark::Best, {}};
-            for (const ChoiceValue& c : search->choices)
-                if (c.spot == input.spot) {
-                    d.madeValue = c.expected;
-                    d.cost = c.cost;
-                    d.noise = c.noise;
-                    d.withinNoise = c.withinNoise;
-                }
-            d.mark = MarkOf(d.cost, d.withinNoise);
-            d.reason = ReasonFor(position_, *search, input.spot);
-            review_.cost += d.cost;
-            ++review_.marks[static_cast<std::size_t>(d.mark)];
-            review_.decisions.push_back(d);
+        if (value_) {
+            // Its luck waits for the value of the choice it offers; one that offers none has none.
+            const bool noMove = !IsChoice(position_.phase);
+            review_.rolls.push_back({static_cast<int>(index), rolls_, input.die1, input.die2, noMove, score,
+                                     *value_, *value_, 0});
+            rolled_ = !noMove;
         }
+    } else {
+        const ChoiceValue* made = nullptr;
+        if (searched && search->atChoice)
+            for (const ChoiceValue& c : search->choices)
+                if (c.spot == input.spot) made = &c;
+        if (made && !value_ && !lost_) Start(search->expected, rolls_);
+        if (made && value_) {
+            if (rolled_) {
+                ReviewedRoll& r = review_.rolls.back();
+                r.after = search->expected;
+                r.luck = r.after - r.before;
+                review_.luck += r.luck;
+            }
+            if (search->choices.size() > 1) {
+                ReviewedDecision d{static_cast<int>(index), rolls_, static_cast<int>(search->choices.size()), input.spot,
+                                   search->best, made->expected, search->expected, made->cost, made->noise,
+                                   made->withinNoise, MarkOf(made->cost, made->withinNoise), {}};
+                d.reason = ReasonFor(position_, *search, input.spot);
+                review_.cost += d.cost;
+                ++review_.marks[static_cast<std::size_t>(d.mark)];
+                review_.decisions.push_back(d);
+            }
+            // The position the choice leads to is worth what the choice is worth.
+            value_ = made->expected;
+        } else if (value_) {
+            // The coach lost the game's thread: what follows cannot be added up from here.
+            if (rolled_) review_.rolls.pop_back();
+            value_.reset();
+            lost_ = true;
+        }
+        rolled_ = false;
         position_.Choose(input.spot);
     }
     review_.final = position_.score;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,11 +24,14 @@
 
 namespace marvolt::hint {
 
-// A click on one of the choices a position offered.
+// A click on one of two choices or more that a position offered.
 struct ReviewedDecision {
     int event = 0;          // its index in the record
+    int roll = 0;           // the roll it answered, counted from 1 over the rolls the rules took
     int choices = 0;        // how many the position offered
     SpotId made = kNoSpot, best = kNoSpot;
+    // The value of the position (its best choice's) and of the choice made, which is
+    // the value of the position after it: the next roll starts from there.
     double madeValue = 0, bestValue = 0;
     double cost = 0;        // bestValue - madeValue, never negative
     double noise = 0;       // the cost's standard error
@@ -36,37 +40,52 @@ struct ReviewedDecision {
     Reason reason;           // why it costs so much, for a choice that NeedsReason()
 };
 
-// A roll: its luck is the value after the roll's best answer minus the value before it.
-// A roll that offers nothing changes nothing: its luck is 0. Both values come from the
-// one search before the roll, so a roll's luck holds no difference between two searches.
+// A roll: its luck is the value after it minus the value before it. The value before
+// is the value of the position the last choice led to (or, where the coach came on
+// before this roll, the search's own), the value after is the one the list of the
+// choice it offers shows: its best choice's. A roll that offers nothing changes
+// nothing: its luck is 0.
 struct ReviewedRoll {
     int event = 0;
+    int roll = 0;           // counted from 1 over the rolls the rules took
     int die1 = 0, die2 = 0;
     bool noMove = false;
+    int score = 0;          // the score made before it
     double before = 0, after = 0;
     double luck = 0;        // after - before
 };
 
+// Every position of the game from the first one the coach saw has one value, and
+// each event moves it by the luck of a roll or the cost of a choice, so start + luck
+// - cost is the value of the last position: once the game is over, its final score.
 struct GameReview {
     std::vector<ReviewedDecision> decisions;  // in play order
-    std::vector<ReviewedRoll> rolls;          // in play order
-    double start = 0;   // the expected final score before the first roll
+    std::vector<ReviewedRoll> rolls;          // in play order, from the first the coach saw before it was thrown
+    // Where the review starts: the roll of the first position the coach saw (the roll
+    // about to be thrown, or the one whose choice it is; 1 for a game seen whole) and
+    // the score made by then. 0 while the coach has seen nothing.
+    int fromRoll = 0;
+    int startScore = 0;
+    double start = 0;   // the value of that first position
     double luck = 0;    // the sum of the rolls' luck
     double cost = 0;    // the sum of the decisions' cost: the skill figure (hint/marks.h)
     MarkCounts marks{}; // the decisions by their mark
     int final = 0;      // the score made so far; the final score once `over`
     bool over = false;  // the record reaches "Game over"
     bool cancelled = false;
-    // start + luck - cost: equal to `final` but for the estimates' noise.
+    // start + luck - cost: the value of the position reached; `final` at "Game over".
     double Accounted() const { return start + luck - cost; }
 };
 
-// The review is put together from the rules' record and one search per position it
-// needs: before every roll, and at every click among two choices or more. Inputs that
-// the rules ignored or refused changed nothing and are passed over.
+// The review is put together from the rules' record and the coach's searches of
+// the positions it needs: one at every click (a position with one choice too, since
+// the roll before it needs the value after it), and before a roll only where the
+// coach comes on, for the value to start from. Inputs that the rules ignored or
+// refused changed nothing and are passed over. Nothing is reviewed before the first
+// search (the coach was not on yet); a search missing after it ends the review there.
 //
 // The search of the position the record's event `event` was played in; null when
-// there is none, and the event then adds nothing to the review (the game goes on).
+// there is none.
 using SearchOf = std::function<const Hint*(const CompactGame& position, std::size_t event)>;
 
 // The review put together one event at a time: the background review, and any window
@@ -75,6 +94,10 @@ class ReviewAssembly {
 public:
     // Where the next event is played.
     const CompactGame& position() const { return position_; }
+    // The value of position() on the game's path, once the coach has seen the game:
+    // at a choice the value the roll came to (none until the choice's search is
+    // added), before a roll the value of the position the last choice led to.
+    std::optional<double> value() const { return value_; }
     // The next event needs a search of position().
     bool NeedsSearch(const GameRecord::Event& event) const;
     // Adds the record's event `index`, with the search of position() where it needs
@@ -84,9 +107,15 @@ public:
     const GameReview& review() const { return review_; }
 
 private:
+    void Start(double value, int roll);
+
     CompactGame position_;
     GameReview review_;
-    bool astray_ = false;  // the record left the rules: nothing after it is reviewed
+    std::optional<double> value_;
+    int rolls_ = 0;           // the rolls the rules took so far
+    bool rolled_ = false;     // the last roll awaits the value of the choice it offered
+    bool astray_ = false;     // the record left the rules: nothing after it is reviewed
+    bool lost_ = false;       // a search was missing after the start: nothing after it is reviewed
 };
 
 // The review of a record from the start of a game, with `searchOf` asked once for each

@@ -34,9 +34,8 @@ struct Candidate {
     double Mean() const { return n ? sum / double(n) : double(after.score); }
 };
 
-// The choices one throw offers (a single group at a choice); its value is its best choice's.
+// The choices of the position; its value is its best choice's.
 struct Group {
-    double weight;
     std::vector<int> members;
     // Paired differences of every two members over their common rollouts, for pruning.
     std::vector<double> diffSum, diffSquares;  // index a * size + b
@@ -50,25 +49,13 @@ constexpr std::int64_t kSettled = 4096;  // a lone choice is known well enough a
 
 class SearchRun {
 public:
+    // A choice position: its choices make the one group.
     SearchRun(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel)
         : budget_(budget), cancel_(cancel), seed_(SeedOf(game)) {
-        throwGroup_.fill(-1);
-        if (IsChoice(game.phase)) {
-            AddGroup(game, 1.0);
-        } else {
-            // Each unordered throw once; 1 and 2 throws as 2 and 1 do.
-            for (int a = 1; a <= 6; ++a)
-                for (int b = a; b <= 6; ++b) {
-                    CompactGame rolled = game;
-                    rolled.Roll(a, b);
-                    if (!IsChoice(rolled.phase)) continue;
-                    throwGroup_[(a - 1) * 6 + (b - 1)] = static_cast<int>(groups_.size());
-                    AddGroup(rolled, a == b ? 1.0 : 2.0);
-                }
-        }
+        AddGroup(game);
     }
 
-    Hint Run(bool atChoice) {
+    Hint Run() {
         start_ = Clock::now();
         const int threads = std::clamp(budget_.threads, 1, 4);
         std::barrier sync(threads);
@@ -105,13 +92,13 @@ public:
         stop_ = true;
         if (threads > 1) sync.arrive_and_wait();
         for (auto& h : helpers) h.join();
-        Report(hint, atChoice);
+        Report(hint);
         return hint;
     }
 
 private:
-    void AddGroup(const CompactGame& game, double weight) {
-        Group group{weight, {}, {}, {}};
+    void AddGroup(const CompactGame& game) {
+        Group group{{}, {}, {}};
         for (const SpotId spot : game.Choices()) {
             CompactGame after = game;
             after.Choose(spot);
@@ -132,7 +119,10 @@ private:
         mayBeLate_ = mayBeLate && budget_.time.count() > 0;
         int active = 0;
         for (const Candidate& c : candidates_) active += c.active;
-        size_ = std::max(kChunk, kRoundRollouts / std::max(active, 1) / kChunk * kChunk);
+        // A budget smaller than a round is a round of that size.
+        const std::int64_t round = budget_.rollouts > 0 ? std::min<std::int64_t>(kRoundRollouts, budget_.rollouts)
+                                                        : kRoundRollouts;
+        size_ = std::max(kChunk, int(round) / std::max(active, 1) / kChunk * kChunk);
         jobs_.clear();
         for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
             if (!candidates_[i].active) continue;
@@ -239,11 +229,11 @@ private:
         return std::sqrt(std::max(0.0, g.diffSquares[pair] / n - mean * mean) / n);
     }
 
-    // What the rollouts of a choice make it worth to a player who follows the coach.
-    // The choices that go on share one shift, the calibration's at the best of them, so
-    // the differences between them stay those of the rollouts; a choice that ends the
-    // game is worth its score exactly.
-    std::vector<double> Shown(const Group& g) const {
+    // What the rollouts of a choice make it worth to a player who follows the coach:
+    // every choice that goes on through the line of the leader's stage, so the order
+    // stays the rollouts' and a cost is on the values' scale; a choice that ends the
+    // game is worth its score exactly. Also the line's slope, which scales the noise.
+    std::vector<double> Shown(const Group& g, double& slope) const {
         std::vector<double> shown(g.members.size());
         const Candidate* lead = nullptr;
         for (const int i : g.members) {
@@ -252,10 +242,11 @@ private:
             if (!lead || (c.active && !lead->active) || (c.active == lead->active && c.Mean() > lead->Mean()))
                 lead = &c;
         }
-        const double shift = lead ? kLines[lead->stage].a + (kLines[lead->stage].b - 1) * lead->Mean() : 0;
+        const Line line = lead ? kLines[lead->stage] : Line{0, 1};
+        slope = line.b;
         for (std::size_t a = 0; a < g.members.size(); ++a) {
             const Candidate& c = candidates_[g.members[a]];
-            shown[a] = c.after.phase == Phase::Over ? double(c.after.score) : c.Mean() + shift;
+            shown[a] = c.after.phase == Phase::Over ? double(c.after.score) : line.a + line.b * c.Mean();
         }
         return shown;
     }
@@ -271,51 +262,28 @@ private:
         return best;
     }
 
-    void Report(Hint& hint, bool atChoice) const {
-        hint.atChoice = atChoice;
+    void Report(Hint& hint) const {
+        hint.atChoice = true;
         hint.rollouts = rollouts_;
-        double total = 0, weights = 0;
-        std::array<double, 36> groupValue{};
-        std::array<SpotId, 36> groupAnswer{};
-        for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
-            const Group& g = groups_[gi];
-            if (g.members.empty()) continue;
-            const std::vector<double> shown = Shown(g);
-            const std::size_t bestAt = BestOf(g, shown);
-            const Candidate& best = candidates_[g.members[bestAt]];
-            const double value = shown[bestAt];
-            total += g.weight * value;
-            weights += g.weight;
-            groupValue[gi] = value;
-            groupAnswer[gi] = best.spot;
-            if (atChoice) {
-                hint.best = best.spot;
-                for (std::size_t a = 0; a < g.members.size(); ++a) {
-                    const Candidate& c = candidates_[g.members[a]];
-                    ChoiceValue v{c.spot, shown[a], std::max(0.0, shown[bestAt] - shown[a]), 0, true, c.n, c.Mean()};
-                    if (a != bestAt) {
-                        v.noise = PairNoise(g, a, bestAt);
-                        v.withinNoise = v.cost <= 2 * v.noise;
-                    }
-                    hint.choices.push_back(v);
-                }
+        const Group& g = groups_.front();
+        if (g.members.empty()) return;
+        double slope = 1;
+        const std::vector<double> shown = Shown(g, slope);
+        const std::size_t bestAt = BestOf(g, shown);
+        hint.best = candidates_[g.members[bestAt]].spot;
+        hint.expected = shown[bestAt];
+        for (std::size_t a = 0; a < g.members.size(); ++a) {
+            const Candidate& c = candidates_[g.members[a]];
+            // A choice that fell clearly behind is never worth more than the best, so
+            // its value is the best's less its cost, to the point.
+            const double value = std::min(shown[a], shown[bestAt]);
+            ChoiceValue v{c.spot, value, shown[bestAt] - value, 0, true, c.n, c.Mean()};
+            if (a != bestAt) {
+                v.noise = slope * PairNoise(g, a, bestAt);
+                v.withinNoise = v.cost <= 2 * v.noise;
             }
+            hint.choices.push_back(v);
         }
-        hint.expected = weights > 0 ? total / weights : 0;
-        if (atChoice) return;
-        int noMove = 0;
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 1; b <= 6; ++b) {
-                ThrowValue& t = hint.throws[(a - 1) * 6 + (b - 1)];
-                t.die1 = a;
-                t.die2 = b;
-                const int gi = throwGroup_[(std::min(a, b) - 1) * 6 + (std::max(a, b) - 1)];
-                t.noMove = gi < 0;
-                t.answer = t.noMove ? kNoSpot : groupAnswer[gi];
-                t.expected = t.noMove ? hint.expected : groupValue[gi];
-                noMove += t.noMove;
-            }
-        hint.noMoveChance = noMove / 36.0;
     }
 
     struct Job { int candidate; int offset; };
@@ -334,7 +302,6 @@ private:
     Clock::time_point start_;
     bool mayBeLate_ = false;
     std::atomic<bool> late_{false};  // a worker found the deadline passed during the round
-    std::array<int, 36> throwGroup_{};  // the group of throw (a <= b) at (a - 1) * 6 + (b - 1); -1: no move
 };
 
 } // namespace
@@ -345,7 +312,8 @@ Budget ShippedBudget(int threads) {
 
 std::uint64_t SeedOf(const CompactGame& game) {
     // Field by field, so padding never reaches the seed; the dice only count at a
-    // choice, since before a roll the last roll no longer matters.
+    // choice, since before a roll the last roll no longer matters, and there in either
+    // order, since 2 and 5 offer what 5 and 2 do: the map before the roll searched one.
     std::uint64_t h = 0x6A09E667F3BCC908ull;
     const auto add = [&h](std::uint64_t v) { h = Mix(h ^ v) + 0x9E3779B97F4A7C15ull; };
     for (const Ball b : game.colour) add(static_cast<std::uint64_t>(b));
@@ -357,16 +325,65 @@ std::uint64_t SeedOf(const CompactGame& game) {
     add(game.blue);
     add(static_cast<std::uint64_t>(game.phase));
     if (IsChoice(game.phase)) {
-        add(game.die1);
-        add(game.die2);
+        add(std::min(game.die1, game.die2));
+        add(std::max(game.die1, game.die2));
     }
     return h;
 }
 
 std::optional<Hint> Search(const CompactGame& game, const Budget& budget, const std::atomic<bool>* cancel) {
     if (game.phase == Phase::Over) return std::nullopt;
-    SearchRun run(game, budget, cancel);
-    return run.Run(IsChoice(game.phase));
+    if (IsChoice(game.phase)) return SearchRun(game, budget, cancel).Run();
+    // Before a roll: each unordered throw's choice searched as it would be after the roll.
+    Hint hint;
+    double total = 0;
+    int moves = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) {
+            CompactGame rolled = game;
+            rolled.Roll(a, b);
+            if (!IsChoice(rolled.phase)) continue;
+            const Hint answer = SearchRun(rolled, budget, cancel).Run();
+            hint.rollouts += answer.rollouts;
+            hint.rounds += answer.rounds;
+            hint.outOfTime = hint.outOfTime || answer.outOfTime;
+            if (answer.cancelled) {
+                hint.cancelled = true;
+                return hint;
+            }
+            for (const int i : {(a - 1) * 6 + (b - 1), (b - 1) * 6 + (a - 1)}) {
+                ThrowValue& t = hint.throws[std::size_t(i)];
+                t.answer = answer.best;
+                t.expected = answer.expected;
+                t.choices = answer.choices;
+            }
+            total += (a == b ? 1 : 2) * answer.expected;
+            moves += a == b ? 1 : 2;
+        }
+    hint.expected = moves ? total / moves : double(game.score);
+    for (int i = 0; i < 36; ++i) {
+        ThrowValue& t = hint.throws[std::size_t(i)];
+        t.die1 = i / 6 + 1;
+        t.die2 = i % 6 + 1;
+        t.noMove = t.answer == kNoSpot;
+        if (t.noMove) t.expected = hint.expected;
+    }
+    hint.noMoveChance = (36 - moves) / 36.0;
+    return hint;
+}
+
+std::optional<Hint> AnswerOf(const Hint& beforeRoll, int die1, int die2) {
+    if (beforeRoll.atChoice || beforeRoll.cancelled || die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return std::nullopt;
+    const ThrowValue& t = beforeRoll.throws[std::size_t((die1 - 1) * 6 + (die2 - 1))];
+    if (t.noMove || t.choices.empty()) return std::nullopt;
+    Hint hint;
+    hint.atChoice = true;
+    hint.choices = t.choices;
+    hint.best = t.answer;
+    hint.expected = t.expected;
+    for (const ChoiceValue& c : t.choices) hint.rollouts += c.rollouts;
+    hint.outOfTime = beforeRoll.outOfTime;
+    return hint;
 }
 
 } // namespace marvolt::hint

@@ -5,20 +5,26 @@
 // Rollout k of every choice throws the same dice (common random numbers), so luck
 // does not blur the comparison, and a choice that is clearly behind the leader stops
 // being played. The rollouts' player is weaker than the coach, so their mean is
-// shifted by a calibration per stage (fitted by bench/coach_fit_map on the coach's
-// own games) into the expected final score of a player who follows the coach. All
-// the choices that go on share the shift of the best one, so what a choice costs
-// against the best is the difference of the rollouts, not flattened by the map.
+// mapped by a line per stage (fitted by bench/coach_fit_map on the coach's own games)
+// into the expected final score of a player who follows the coach. The choices of a
+// position all go through one line, the one of the leader's stage: their order stays
+// that of the rollouts, and what a choice costs against the best is on the same scale
+// as the values, so after a costly choice the value from there is lower by the cost.
+// The line's slope is below 1 because a player who follows the coach wins back part
+// of what a weaker choice lost, of a difference as much as of a level.
 //
-// Before a roll the coach takes each of the 36 throws: the value of the best choice
-// each throw offers; a throw that offers nothing leaves the position as it is. The
+// Before a roll the coach takes each of the 21 distinct throws and searches the choice
+// it offers exactly as it would search that choice after the roll (the two orders of
+// a throw are one search), so the map of the throws and the list after the roll show
+// the same numbers; a throw that offers nothing leaves the position as it is. The
 // expected final score from here is the mean over the throws that offer a move,
 // which is the mean over all 36 when a throw without a move is worth the position.
 //
 // The search is seeded from the position: the same position and the same number
 // of rounds give the same hint, on any number of threads. Rounds are played until
 // the budget is spent; the deadline drops the round it cuts short (never the first),
-// so every choice keeps the rollouts of the same whole rounds.
+// so every choice keeps the rollouts of the same whole rounds. Before a roll each
+// throw's choice has the whole budget, as it would after the roll.
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -45,10 +51,11 @@ struct ChoiceValue {
     // The expected final score of a player who takes this choice and follows the
     // coach from then on; exact for a choice that ends the game.
     double expected = 0;
-    // The best choice's expected minus this one's: 0 for the best, never negative.
+    // The best choice's expected minus this one's: 0 for the best, never negative. What
+    // a player who takes this choice and then follows the coach loses by it.
     double cost = 0;
-    // The standard error of `cost`, from the paired rollouts of the two choices; 0 for
-    // the best and where both values are exact.
+    // The standard error of `cost`, from the paired rollouts of the two choices (through
+    // the same line as the values); 0 for the best and where both values are exact.
     double noise = 0;
     // The cost is within twice its noise: the rollouts cannot tell this choice from the best.
     bool withinNoise = true;
@@ -64,6 +71,9 @@ struct ThrowValue {
     // The expected final score after `answer`; for a throw that offers nothing, the
     // expected final score from here (the player simply rolls again).
     double expected = 0;
+    // The choices the throw offers, as the search of the choice after the throw values
+    // them (board order); empty when noMove. The two orders of a throw share them.
+    std::vector<ChoiceValue> choices;
 };
 
 struct Hint {
@@ -87,6 +97,12 @@ struct Hint {
 std::optional<Hint> Search(const CompactGame& game, const Budget& budget,
                            const std::atomic<bool>* cancel = nullptr);
 
+// The hint of the choice that the throw (die1, die2) leads to, taken from the search
+// before the roll: the same values the map showed for the throw, without a search of
+// its own. Nothing when the throw offers no move, the search was cancelled or it
+// holds no choices for the throw.
+std::optional<Hint> AnswerOf(const Hint& beforeRoll, int die1, int die2);
+
 // The four stages of a game, as the calibration tells them apart: the ball that
 // chooses, and whether the chosen spot lies on rows 0 to 6 or lower.
 constexpr int kStages = 4;
@@ -99,7 +115,7 @@ inline const char* StageName(int stage) {
     return kNames[stage];
 }
 
-// The seed a position gives its search.
+// The seed a position gives its search; at a choice the two orders of a throw give one.
 std::uint64_t SeedOf(const CompactGame& game);
 
 } // namespace marvolt::hint

@@ -418,32 +418,8 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>Erwartete Endpunktzahl von hier: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>die Würfel brachten %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>die Würfel kosteten %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Spielende. Erwartet zu Beginn %1, Endpunktzahl %2; %3; die Entscheidungen kosteten %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1 %</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Wurf %1: %2, die beste</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Wurf %1: %2, so gut wie die beste</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Wurf %1: %2 statt %3, kostete %4</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
@@ -480,6 +456,22 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>erwartet %1 + %2 durch die Würfel − %3 durch die Entscheidungen = %4, die Endpunktzahl.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>erwartet %1 − %2 durch die Würfel − %3 durch die Entscheidungen = %4, die Endpunktzahl.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Spielende. Zu Beginn %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Spielende. Ab Wurf %1, mit %2 Punkten bis dahin, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>
@@ -520,6 +512,182 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Farbe gegenüber den jetzt erwarteten %1: grün mehr, rot weniger, blassgelb innerhalb von %2. „keiner“: kein Zug, noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>Aus&amp;wertungen</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>Noch einmal &amp;versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>Alle &amp;Partien</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>&amp;Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>Noch ein&amp;mal</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>&amp;Zurück zur Auswertung</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Die Partien dieser Sitzung: Wähle eine, um ihre Auswertung zu öffnen.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Partien dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>Auswertung ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, läuft</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abgebrochen</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>So gut wie die beste Wahl: unter %1 oder innerhalb der Streuung</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Ungenauigkeit: ab %1</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Fehler: ab %1</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Patzer: ab %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n Patzer</numerusform>
+            <numerusform>%n Patzer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n Ungenauigkeit</numerusform>
+            <numerusform>%n Ungenauigkeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n so gut wie die beste Wahl</numerusform>
+            <numerusform>%n so gut wie die beste Wahl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Wurf %1: Startkreis %2, beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Wurf %1: Startkreis %2, so gut wie die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, eine Ungenauigkeit, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, ein Fehler, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, ein Patzer, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4, beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4, so gut wie die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, eine Ungenauigkeit, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, ein Fehler, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, ein Patzer, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Zweiter Versuch bei Wurf %1: Wähle wie im Spiel, per Klick oder Taste.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Zweiter Versuch bei Wurf %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>Das ist die Wahl, die du im Spiel getroffen hast.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>Im Spiel hast du Startkreis %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>Im Spiel bist du nach %1 (%2) auf %3 gezogen.</translation>
     </message>
 </context>
 <context>

@@ -418,32 +418,8 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>Puntuación final esperada desde aquí: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>los dados dieron %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>los dados quitaron %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Fin de la partida. Esperado al inicio %1, puntuación final %2; %3; las decisiones costaron %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Probabilidad de que no haya movimiento: %1 %</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Tirada %1: %2, la mejor</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Tirada %1: %2, tan buena como la mejor</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Tirada %1: %2 en lugar de %3, coste %4</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
@@ -480,6 +456,22 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>esperado %1 + %2 que dieron los dados − %3 que costaron las decisiones = %4, la puntuación final.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>esperado %1 − %2 que quitaron los dados − %3 que costaron las decisiones = %4, la puntuación final.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Fin de la partida. Al inicio, %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Fin de la partida. Desde la tirada %1, con %2 puntos hasta entonces, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>
@@ -520,6 +512,182 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Color frente a los %1 esperados ahora: verde más, rojo menos, amarillo pálido a menos de %2. «ninguno»: sin movimiento, vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>&amp;Análisis de las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>&amp;Repetir esta decisión</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Siguiente error</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>&amp;Todas las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>&amp;Volver a la partida</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>Intentar de n&amp;uevo</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>Volver al anál&amp;isis</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Las partidas de esta sesión: elige una para abrir su análisis.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Partidas de esta sesión</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>Ab&amp;rir su análisis</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, en juego</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abandonada</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>Tan buena opción como la mejor: menos de %1, o dentro del margen de error</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Imprecisión: %1 o más</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Error: %1 o más</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Error grave: %1 o más</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n error grave</numerusform>
+            <numerusform>%n errores graves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n imprecisión</numerusform>
+            <numerusform>%n imprecisiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n tan buena como la mejor</numerusform>
+            <numerusform>%n tan buenas como la mejor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Tirada %1: círculo de salida %2, la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Tirada %1: círculo de salida %2, tan buena opción como la mejor.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, una imprecisión que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, un error que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, un error grave que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4, la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4, tan buena opción como la mejor.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, una imprecisión que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, un error que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, un error grave que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Segundo intento en la tirada %1: elige como en la partida, con un clic o una tecla.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Segundo intento en la tirada %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>Es la opción que elegiste en la partida.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>En la partida elegiste el círculo de salida %1.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>En la partida fuiste hacia el %1 (%2) hasta %3.</translation>
     </message>
 </context>
 <context>

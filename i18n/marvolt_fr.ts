@@ -418,32 +418,8 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>Score final attendu d’ici&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the dice gave %1</source>
-        <translation>les dés ont donné %1</translation>
-    </message>
-    <message>
-        <source>the dice took %1</source>
-        <translation>les dés ont pris %1</translation>
-    </message>
-    <message>
-        <source>Game over. Expected at the start %1, final score %2; %3; the choices cost %4.</source>
-        <translation>Partie terminée. Attendu au départ %1, score final %2&#xa0;; %3&#xa0;; les choix ont coûté %4.</translation>
-    </message>
-    <message>
         <source>Chance of no move: %1 %</source>
         <translation>Probabilité qu’aucun déplacement ne soit possible&#xa0;: %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Lancer %1&#xa0;: %2, le meilleur</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Lancer %1&#xa0;: %2, aussi bon que le meilleur</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Lancer %1&#xa0;: %2 au lieu de %3, coût %4</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
@@ -480,6 +456,22 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
         <translation>%1 devrait coûter %2 par rapport au meilleur choix, %3. Choisissez-le de nouveau pour jouer ce coup.</translation>
+    </message>
+    <message>
+        <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
+        <translation>attendu %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+    </message>
+    <message>
+        <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
+        <translation>attendu %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+    </message>
+    <message>
+        <source>Game over. At the start, %1</source>
+        <translation>Partie terminée. Au départ, %1</translation>
+    </message>
+    <message>
+        <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation>Partie terminée. À partir du lancer %1, avec %2 points marqués jusque-là, %3</translation>
     </message>
     <message>
         <source>Die 1 (the left die) across, die 2 down:</source>
@@ -520,6 +512,182 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Couleur par rapport aux %1 estimés maintenant&#xa0;: vert plus, rouge moins, jaune pâle à moins de %2. «&#xa0;aucun&#xa0;»&#xa0;: aucun déplacement, relancez les dés.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>&amp;Analyses des parties</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>&amp;Rejouer ce choix</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Erreur &amp;suivante</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>&amp;Toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>Retour à la &amp;partie</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>Retour à l’ana&amp;lyse</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Les parties de cette session&#xa0;: choisissez-en une pour ouvrir son analyse.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Parties de cette session</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>&amp;Ouvrir son analyse</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, en cours</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abandonnée</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>Aussi bon que le meilleur choix&#xa0;: moins de %1, ou dans la marge d’erreur</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Imprécision&#xa0;: %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Erreur&#xa0;: %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Gaffe&#xa0;: %1 ou plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n gaffe</numerusform>
+            <numerusform>%n gaffes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n imprécision</numerusform>
+            <numerusform>%n imprécisions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n aussi bon que le meilleur choix</numerusform>
+            <numerusform>%n aussi bons que le meilleur choix</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2, meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2, aussi bon que le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une imprécision qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une erreur qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une gaffe qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4, meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4, aussi bon que le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une imprécision qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une erreur qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une gaffe qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Deuxième essai au lancer %1&#xa0;: choisissez comme dans la partie, d’un clic ou d’une touche.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Deuxième essai au lancer %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>C’est le choix que vous avez fait dans la partie.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>Dans la partie, vous aviez choisi le cercle de départ %1.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>Dans la partie, vous aviez joué direction %1 (%2) vers %3.</translation>
     </message>
 </context>
 <context>

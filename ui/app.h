@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ui/coach/game_reviews.h"
 #include "ui/coach/search_worker.h"
 
 namespace marvolt {
@@ -73,6 +74,8 @@ private:
     // Game, Coach and its warning: off at the start, kept for the program's run.
     bool coachOn_ = false;
     bool warnOn_ = false;
+    // The reviews of the run's games, kept while the coach goes off and on.
+    GameReviews reviews_;
     std::unique_ptr<CoachSession> coach_;
     Analyser analyser_;
 };

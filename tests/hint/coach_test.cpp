@@ -2,8 +2,10 @@
 // costs of the choices, and the review of a game, made at once or in the background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <string>
 
 #include "game/record.h"
 #include "game/seams.h"
@@ -209,47 +211,134 @@ TEST(Coach, TheReviewPassesOverInputsTheRulesIgnoredOrRefused) {
     EXPECT_EQ(review.final, clean.final);
 }
 
-// A window that searched only some of the positions (the coach came on halfway) gets
-// the review of those: each search asked for once, the rest of the game played on.
-TEST(Coach, TheReviewIsAssembledFromTheSearchesThereAre) {
+// Every position has one value: a choice's value is the value of the position it
+// leads to, so the next roll starts from it, and a cost is exactly the drop from the
+// best choice's value to the value from there. Summed over a game, start + luck -
+// cost is the final score, for a player who throws points away, with inputs the
+// rules refused among them, and for one who follows the coach.
+TEST(Coach, ACostIsTheDropItCausesAndTheReviewAddsUpToTheFinalScore) {
+    struct Case { const char* what; GameRecord record; };
+    GameRecord coached;
+    {
+        SystemSeams seams;
+        Game game(seams);
+        std::mt19937 dice(41);
+        while (!game.IsOver()) {
+            if (game.state().cmdRollEnabled) {
+                coached.RollDiceWithFaces(game, int(dice() % 6) + 1, int(dice() % 6) + 1);
+            } else {
+                const SpotList choices = game.Choices();
+                coached.ClickTarget(game, choices.size() > 1 ? Search(CompactGame::From(game.state()), kCounted)->best
+                                                             : choices[0]);
+            }
+        }
+    }
+    const Case cases[] = {{"random choices", RandomRecord(31)},
+                          {"random choices and inputs the rules passed over", RandomRecord(37, true)},
+                          {"the coach's choices", coached}};
+    for (const Case& c : cases) {
+        const GameReview review = ReviewGame(c.record, kCounted);
+        ASSERT_TRUE(review.over) << c.what;
+        EXPECT_EQ(review.fromRoll, 1) << c.what;
+        EXPECT_EQ(review.startScore, 0) << c.what;
+        EXPECT_NEAR(review.Accounted(), review.final, 1e-6) << c.what;
+        int costly = 0;
+        for (const ReviewedDecision& d : review.decisions) {
+            EXPECT_NEAR(d.bestValue - d.madeValue, d.cost, 1e-9) << c.what;
+            // The next roll starts from the value of the choice made.
+            const auto next = std::find_if(review.rolls.begin(), review.rolls.end(),
+                                           [&](const ReviewedRoll& r) { return r.event > d.event; });
+            if (next == review.rolls.end()) {
+                EXPECT_EQ(d.madeValue, review.final) << c.what << ": the last choice ends the game";
+                continue;
+            }
+            EXPECT_EQ(next->before, d.madeValue) << c.what << ", event " << d.event;
+            costly += !d.withinNoise;
+        }
+        // And a roll comes to the value of the choice it offers: the next roll's value
+        // before is this one's after, less the cost between them.
+        for (std::size_t i = 0; i + 1 < review.rolls.size(); ++i) {
+            double between = 0;
+            for (const ReviewedDecision& d : review.decisions)
+                if (d.event > review.rolls[i].event && d.event < review.rolls[i + 1].event) between += d.cost;
+            EXPECT_NEAR(review.rolls[i + 1].before, review.rolls[i].after - between, 1e-9) << c.what << ", roll " << i;
+        }
+        if (c.record.events.size() != coached.events.size()) {
+            EXPECT_GT(costly, 0) << c.what << ": a random player throws points away";
+        }
+    }
+}
+
+// Turned on during a game, the coach reviews from the first position it saw: that
+// position's value and the score made by then, no decision before it and none twice,
+// adding up to the final score; every position that both it and the whole review
+// cover has the same decision and cost. The coach may come on before a roll or at a
+// choice, after a roll that offered nothing, or at the last click.
+TEST(Coach, AReviewStartedDuringTheGameAddsUpFromWhereItStarted) {
     const GameRecord record = RandomRecord(29, true);
-    std::map<std::size_t, Hint> searched;
-    int asked = 0;
-    const GameReview whole = AssembleReview(record, [&](const CompactGame& position, std::size_t event) {
-        ++asked;
-        return &(searched[event] = *Search(position, kCounted));
-    });
-    EXPECT_EQ(asked, int(whole.rolls.size() + whole.decisions.size()));
-    EXPECT_EQ(searched.size(), std::size_t(asked));
-    const std::size_t cut = record.events.size() / 2;
-    const GameReview later = AssembleReview(record, [&](const CompactGame&, std::size_t event) -> const Hint* {
-        return event < cut ? nullptr : &searched.at(event);
-    });
-    std::vector<ReviewedRoll> rolls;
-    std::vector<ReviewedDecision> decisions;
-    for (const ReviewedRoll& r : whole.rolls)
-        if (std::size_t(r.event) >= cut) rolls.push_back(r);
-    for (const ReviewedDecision& d : whole.decisions)
-        if (std::size_t(d.event) >= cut) decisions.push_back(d);
-    ASSERT_FALSE(rolls.empty());
-    ASSERT_EQ(later.rolls.size(), rolls.size());
-    ASSERT_EQ(later.decisions.size(), decisions.size());
-    double luck = 0, cost = 0;
-    for (std::size_t i = 0; i < rolls.size(); ++i) {
-        EXPECT_EQ(later.rolls[i].event, rolls[i].event);
-        EXPECT_EQ(later.rolls[i].luck, rolls[i].luck);
-        luck += rolls[i].luck;
+    std::map<std::size_t, Hint> searched;  // by event: each position searched once
+    const auto searchOf = [&](const CompactGame& position, std::size_t event) {
+        const auto known = searched.find(event);
+        return &(known != searched.end() ? known->second : (searched[event] = *Search(position, kCounted)));
+    };
+    const GameReview whole = AssembleReview(record, searchOf);
+    ASSERT_TRUE(whole.over);
+    EXPECT_NEAR(whole.Accounted(), whole.final, 1e-6);
+    // The events where the coach may come on: every event that acted, the last among them.
+    std::vector<std::size_t> acted;
+    for (std::size_t i = 0; i < record.events.size(); ++i)
+        if (record.events[i].outcome.Acted()) acted.push_back(i);
+    int beforeRoll = 0, atChoice = 0;
+    for (std::size_t k = 1; k < acted.size(); k += 3) {
+        const std::size_t cameOn = acted[k];
+        const GameReview later = AssembleReview(record, [&](const CompactGame& position, std::size_t event) -> const Hint* {
+            return event < cameOn ? nullptr : searchOf(position, event);
+        });
+        const GameRecord::Event& first = record.events[cameOn];
+        (first.input.kind == Input::Kind::Roll ? beforeRoll : atChoice) += 1;
+        // The roll it comes on at, and the score then.
+        int rolls = 0;
+        CompactGame position;
+        for (std::size_t i = 0; i < cameOn; ++i) {
+            const GameRecord::Event& e = record.events[i];
+            if (!e.outcome.Acted()) continue;
+            if (e.input.kind == Input::Kind::Roll) ++rolls, position.Roll(e.input.die1, e.input.die2);
+            else position.Choose(e.input.spot);
+        }
+        const std::string at = "from event " + std::to_string(cameOn);
+        EXPECT_EQ(later.fromRoll, first.input.kind == Input::Kind::Roll ? rolls + 1 : rolls) << at;
+        EXPECT_EQ(later.startScore, position.score) << at;
+        EXPECT_TRUE(later.over) << at;
+        EXPECT_EQ(later.final, whole.final) << at;
+        EXPECT_NEAR(later.Accounted(), later.final, 1e-6) << at;
+        // The whole review's decisions from there on, each once, with the same cost.
+        std::vector<const ReviewedDecision*> covered;
+        for (const ReviewedDecision& d : whole.decisions)
+            if (std::size_t(d.event) >= cameOn) covered.push_back(&d);
+        ASSERT_EQ(later.decisions.size(), covered.size()) << at;
+        for (std::size_t i = 0; i < covered.size(); ++i) {
+            EXPECT_EQ(later.decisions[i].event, covered[i]->event) << at;
+            EXPECT_EQ(later.decisions[i].made, covered[i]->made) << at;
+            EXPECT_EQ(later.decisions[i].cost, covered[i]->cost) << at;
+        }
+        // Its start is the value the whole review gives that position.
+        const auto roll = std::find_if(whole.rolls.begin(), whole.rolls.end(),
+                                       [&](const ReviewedRoll& r) { return std::size_t(r.event) >= cameOn; });
+        const auto decision = std::find_if(whole.decisions.begin(), whole.decisions.end(),
+                                           [&](const ReviewedDecision& d) { return std::size_t(d.event) >= cameOn; });
+        if (first.input.kind == Input::Kind::Click && decision != whole.decisions.end() &&
+            std::size_t(decision->event) == cameOn) {
+            EXPECT_EQ(later.start, decision->bestValue) << at;
+        }
+        if (first.input.kind == Input::Kind::Roll && roll != whole.rolls.end() && std::size_t(roll->event) == cameOn) {
+            // Before a roll the coach's own value of the position: the mean of the map.
+            EXPECT_EQ(later.start, searched.at(cameOn).expected) << at;
+            ASSERT_FALSE(later.rolls.empty()) << at;
+            EXPECT_EQ(later.rolls.front().event, int(cameOn)) << at;
+        }
     }
-    for (std::size_t i = 0; i < decisions.size(); ++i) {
-        EXPECT_EQ(later.decisions[i].event, decisions[i].event);
-        EXPECT_EQ(later.decisions[i].cost, decisions[i].cost);
-        cost += decisions[i].cost;
-    }
-    EXPECT_EQ(later.start, rolls.front().before);
-    EXPECT_NEAR(later.luck, luck, 1e-9);
-    EXPECT_NEAR(later.cost, cost, 1e-9);
-    EXPECT_EQ(later.final, whole.final);
-    EXPECT_TRUE(later.over);
+    EXPECT_GT(beforeRoll, 3);
+    EXPECT_GT(atChoice, 3);
 }
 
 // A record that the rules say acted where the position allows no such input is not

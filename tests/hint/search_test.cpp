@@ -176,6 +176,43 @@ TEST(HintSearch, BeforeARollIsTheMeanOverTheThrowsOfTheBestChoice) {
     EXPECT_NEAR(hint.expected, total / throws, 1e-9);
 }
 
+// The map before a roll and the list after it are one search: for every throw, in
+// either order, the choice it leads to is valued as the search after the roll values
+// it, choice by choice, and the hint handed on from the map is that search's.
+TEST(HintSearch, TheMapBeforeARollShowsWhatTheListAfterItShows) {
+    const Budget small{std::chrono::nanoseconds(0), 200, 1};
+    const std::vector<GameState> positions = PositionsOfRandomGames(1);
+    int compared = 0;
+    for (std::size_t i = 0; i < positions.size(); i += 7) {
+        if (!positions[i].cmdRollEnabled) continue;
+        const CompactGame before = CompactGame::From(positions[i]);
+        const Hint map = *Search(before, small);
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                CompactGame rolled = before;
+                rolled.Roll(a, b);
+                const std::optional<Hint> handed = AnswerOf(map, a, b);
+                ASSERT_EQ(handed.has_value(), IsChoice(rolled.phase));
+                if (!handed) continue;
+                const Hint list = *Search(rolled, small);
+                const ThrowValue& t = map.throws[std::size_t((a - 1) * 6 + (b - 1))];
+                EXPECT_EQ(t.expected, list.expected);
+                EXPECT_EQ(t.answer, list.best);
+                EXPECT_EQ(handed->best, list.best);
+                EXPECT_EQ(handed->expected, list.expected);
+                ASSERT_EQ(handed->choices.size(), list.choices.size());
+                for (std::size_t c = 0; c < list.choices.size(); ++c) {
+                    EXPECT_EQ(handed->choices[c].spot, list.choices[c].spot);
+                    EXPECT_EQ(handed->choices[c].expected, list.choices[c].expected);
+                    EXPECT_EQ(handed->choices[c].cost, list.choices[c].cost);
+                    EXPECT_EQ(handed->choices[c].noise, list.choices[c].noise);
+                }
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 TEST(HintSearch, StopsSoonWhenCancelledAndSaysSo) {
     const GameState start;
     std::atomic<bool> cancel{false};

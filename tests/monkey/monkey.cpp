@@ -54,6 +54,8 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/direction_keys.h"
 #include "ui/windows/exit_window.h"
@@ -729,37 +731,77 @@ private:
         case CoachView::Stage::BeforeRoll:
             if (game.IsOver() || !state.cmdRollEnabled) return Fail("the Coach window shows a roll's throws, not the position's");
             break;
-        case CoachView::Stage::Review: {
+        case CoachView::Stage::Review:
             if (!game.IsOver() || view.review.final != state.intScore)
                 return Fail("the Coach window shows a review of a game that is not over, or not this one");
-            const auto* list = window.findChild<QListWidget*>("lstReview");
-            if (!list || list->count() != int(view.review.decisions.size()))
-                return Fail("the Coach window's review list is not the review's decisions");
-            // The decision chosen in the list, largest cost first, shows its position:
-            const std::vector<ReviewedChoice>& decisions = view.review.decisions;
-            std::vector<std::size_t> order(decisions.size());
-            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
-            // The list's current row, or the costliest while the list has none (it gets one
-            // only once it has had the keys).
-            ReviewBoard expected;
-            if (const int row = list->currentRow() >= 0 ? list->currentRow() : 0; row < int(order.size())) {
-                const ReviewedChoice& d = decisions[order[std::size_t(row)]];
-                expected.Show(&d.before, d.made, d.best);
-            }
-            const auto* board = window.findChild<ReviewBoard*>();
-            if (!board || board->picture() != expected.picture())
-                return Fail("the review's small board shows another position than the decision chosen");
-            if (shown) ++counts_.reviews;
             break;
         }
+        if (shown) {
+            const std::string reviews = ReviewProblems(window, view);
+            if (!reviews.empty()) return Fail(reviews);
         }
         // A line above it all says only what this game's window said last (its accessible
         // name is the text as said; it shows it with unbreakable spaces and hyphens).
         const auto* note = window.findChild<QLabel*>("lblCoachNote");
         if (note && !note->isHidden() && note->accessibleName() != note_)
             return Fail("the Coach window's note is \"" + note->accessibleName().toStdString() + "\", not what the game said last");
+    }
+
+    // The reviews the Coach window shows, whenever it shows them: at "Game over" or while
+    // the player looks at the run's games. The games it lists are the run's the coach
+    // kept (at "Game over" with the game's own last); the review open is one of them, its
+    // list its decisions, its small board the chosen decision's position; a second try
+    // is at one of that review's decisions, on its position, and says nothing until a
+    // spot the position offers is chosen.
+    std::string ReviewProblems(CoachWindow& window, const CoachView& view) {
+        const auto* panel = window.findChild<ReviewPanel*>();
+        if (!panel || !panel->isVisible()) return {};
+        std::vector<CoachReview> games = view.games;
+        if (view.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view.review)))
+            games.push_back(view.review);
+        if (panel->games() != games) return "the Coach window lists other games than the run's";
+        const auto* list = window.findChild<QTreeWidget*>("lstGames");
+        if (list && list->isVisible()) {
+            if (list->topLevelItemCount() != int(games.size())) return "the list of games is not the run's games";
+            ++counts_.gameLists;
+            return {};
+        }
+        const CoachReview* shownReview = panel->review();
+        if (!shownReview || std::find(games.begin(), games.end(), *shownReview) == games.end())
+            return "the Coach window's review is of none of the run's games";
+        const std::vector<ReviewedChoice>& decisions = shownReview->decisions;
+        if (panel->trying()) {
+            const SecondTry& attempt = *panel->secondTry();
+            if (std::find(decisions.begin(), decisions.end(), attempt.decision()) == decisions.end())
+                return "the second try is at none of the review's decisions";
+            if (!attempt.board() || !(attempt.board()->game().state() == attempt.decision().before))
+                return "the second try's board shows another position than its decision's";
+            const bool offered = attempt.chosen() != kNoSpot && attempt.board()->game().Offered(attempt.chosen());
+            if ((attempt.chosen() != kNoSpot && !offered) || attempt.Verdict().isEmpty() != (attempt.chosen() == kNoSpot))
+                return "the second try's verdict is not of a choice its position offers";
+            ++counts_.secondTries;
+            return {};
+        }
+        const auto* reviewList = window.findChild<QListWidget*>("lstReview");
+        if (!reviewList || reviewList->count() != int(decisions.size()))
+            return "the Coach window's review list is not the review's decisions";
+        // The decision chosen in the list, largest cost first, shows its position: the
+        // list's current row, or the costliest while the list has none (it gets one only
+        // once it has had the keys).
+        std::vector<std::size_t> order(decisions.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+        ReviewBoard expected;
+        if (const int row = reviewList->currentRow() >= 0 ? reviewList->currentRow() : 0; row < int(order.size())) {
+            const ReviewedChoice& d = decisions[order[std::size_t(row)]];
+            expected.Show(&d.before, d.made, d.best);
+        }
+        const auto* board = window.findChild<ReviewBoard*>();
+        if (!board || board->picture() != expected.picture())
+            return "the review's small board shows another position than the decision chosen";
+        ++counts_.reviews;
+        return {};
     }
 
     // At most one window of type W (and of the kind `is` picks) is open.

@@ -34,7 +34,9 @@ struct MonkeyCounts {
     long long abouts = 0;     // times the About window was open
     long long coachShown = 0; // checked events with the Coach window on the screen
     long long coachEvents = 0;  // clicks, keys and closes in the Coach window
-    long long reviews = 0;    // checked events with the review on the screen
+    long long reviews = 0;    // checked events with a game's review on the screen
+    long long secondTries = 0;  // checked events with a second try on the screen
+    long long gameLists = 0;  // checked events with the list of the run's games on the screen
     long long heldMoves = 0;  // moves the warning held
 };
 

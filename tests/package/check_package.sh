@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built by scripts/package.sh from the
-# committed tree without its tests (nocheck), clean for lintian, holding the program
-# in /usr/games with its launcher, AppStream entry, icons, manual page and copyright;
-# and the program unpacked from it starts under Xvfb and maps its window. Nothing is
-# installed into the machine: the package is unpacked into a scratch folder.
+# committed tree without its tests (nocheck), its debian/ formatted by wrap-and-sort
+# -ast, clean for lintian (pedantic, information included), holding the program in
+# /usr/games with its launcher, AppStream entry, icons, manual pages in every
+# language the game speaks, upstream changelog and copyright; the program unpacked
+# from it starts under Xvfb and maps its window; and its autopkgtest passes against
+# the package installed by apt. Nothing is installed into the machine: the package
+# is unpacked into a scratch folder, and installed only in a throwaway root
+# (tests/package/autopkgtest.sh).
 #
 # Usage: tests/package/check_package.sh
 set -euo pipefail
@@ -58,13 +62,20 @@ changes=${deb%.deb}.changes
 [ -f "$changes" ] || give_up "no ${changes##*/} beside the package"
 echo "Built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# ---- debian/ as Debian's tools format it ----
+
+if ! out=$(cd "$repo" && wrap-and-sort -ast --dry-run 2>&1) || [ -n "$out" ]; then
+  fail "wrap-and-sort -ast would change: $out"
+fi
+
 # ---- lintian ----
 
-# The first upload of a new package closes no ITP bug here: the one warning allowed.
+# The .changes names the source package (.dsc) and the binary packages. One tag is
+# allowed: the first upload of a new package closes no ITP bug here.
 status=0
-report=$(lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
-                 "$changes" "$deb" 2>&1) || status=$?
-issues=$(grep -E '^[EW]: ' <<<"$report" || true)
+report=$(lintian -I --pedantic --fail-on error,warning \
+                 --suppress-tags initial-upload-closes-no-bugs "$changes" 2>&1) || status=$?
+issues=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
 if [ "$status" -ne 0 ] || [ -n "$issues" ]; then
   fail "lintian (status $status): ${issues:-$report}"
 fi
@@ -78,8 +89,13 @@ expected=(
   ./usr/share/metainfo/$app_id.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
   ./usr/share/man/man6/marvolt-wizard.6.gz
+  ./usr/share/doc/marvolt-wizard/changelog.gz
   ./usr/share/doc/marvolt-wizard/copyright
 )
+for ts in "$repo"/i18n/marvolt_*.ts; do
+  lang=${ts##*/marvolt_}
+  expected+=("./usr/share/man/${lang%.ts}/man6/marvolt-wizard.6.gz")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -130,8 +146,19 @@ else
   fail "the program ended on its own; its output: $(cat "$work/program.log")"
 fi
 
+# ---- The autopkgtest, against the package installed by apt in a throwaway root ----
+
+echo "Running the autopkgtest in a throwaway Debian root..."
+started=$(date +%s)
+if "$repo/tests/package/autopkgtest.sh" "$changes" "$work/autopkgtest.log"; then
+  echo "autopkgtest passed ($(( $(date +%s) - started )) s): $(grep -E '^[a-z-]+ +PASS' "$work/autopkgtest.log" | sort -u | tr -s ' ' | paste -sd ';')"
+else
+  tail -n 40 "$work/autopkgtest.log" >&2
+  fail "the autopkgtest failed"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) with the package" >&2
   exit 1
 fi
-echo "the package is complete, lintian-clean and its program starts"
+echo "the package is complete, lintian-clean, its program starts and its autopkgtest passes"

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The version is written in three places that must agree: the CMake project, the
-newest release of the AppStream entry and the newest entry of debian/changelog (the
-Debian package of that release: upstream version, a hyphen, the Debian revision).
+"""The version is written in four places that must agree: the CMake project, the
+newest release of the AppStream entry, the newest entry of NEWS (with the AppStream
+release's date) and the newest entry of debian/changelog (the Debian package of that
+release: upstream version, a hyphen, the Debian revision).
 
     versions.py SOURCE_DIR CMAKE_PROJECT_VERSION
 """
@@ -22,6 +23,19 @@ def main():
     elif releases[0].get('version') != cmake:
         failures.append(f'{metainfo.name}: the newest release is {releases[0].get("version")}, '
                         f'the CMake project {cmake}')
+
+    # NEWS heads each release with a line "VERSION (YYYY-MM-DD)", the newest first.
+    news = source / 'NEWS'
+    heading = re.search(r'^(\S+) \((\d{4}-\d{2}-\d{2})\)$',
+                        news.read_text(encoding='utf-8'), re.MULTILINE)
+    if not heading:
+        failures.append('NEWS has no entry "VERSION (YYYY-MM-DD)"')
+    else:
+        if heading.group(1) != cmake:
+            failures.append(f'NEWS: the newest entry is {heading.group(1)}, the CMake project {cmake}')
+        if releases and heading.group(2) != releases[0].get('date'):
+            failures.append(f'NEWS dates {heading.group(1)} {heading.group(2)}, '
+                            f'{metainfo.name} {releases[0].get("date")}')
 
     changelog = source / 'debian' / 'changelog'
     first = changelog.read_text(encoding='utf-8').splitlines()[0]

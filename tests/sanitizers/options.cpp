@@ -14,4 +14,7 @@ const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace
 
 const char* __lsan_default_options() { return "suppressions=" MARVOLT_SANITIZER_SUPPRESSIONS; }
 
+// The thread sanitizer build (the rules and the coach only) stops at its first report.
+const char* __tsan_default_options() { return "halt_on_error=1:second_deadlock_stack=1"; }
+
 }

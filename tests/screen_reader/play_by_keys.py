@@ -44,7 +44,8 @@ XDOTOOL_KEYS = {"Page Up": "Prior", "Page Down": "Next"}
 COACH = "Coach"
 RANKED = re.compile(r"^Best: (.+?), expected (\d+)((?:; .+)*)$")
 THROW = re.compile(r"^(\d) and (\d): (no move, roll again|expected (\d+), (as good as now|(\d+) (more|less) than now))$")
-DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best|, as good as the best| instead of (.+), cost (\d+))$")
+DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best choice\.|, as good as the best choice\.|"
+                      r" instead of (.+), an? (?:inaccuracy|mistake|blunder) costing (\d+)\.)(?: (.+))?$")
 DIRECTIONS = {  # (row step, column step): direction name, key name
     (-1, 0): ("north", "Up"), (1, 0): ("south", "Down"), (0, -1): ("west", "Left"),
     (0, 1): ("east", "Right"), (-1, -1): ("north-west", "Home"), (-1, 1): ("north-east", "Page Up"),
@@ -661,10 +662,17 @@ class Player:
         self.ears.until(lambda: self.coach_headline().startswith("Game over. "), 120,
                         "the review did not show: %r" % self.coach_headline())
         summary = self.coach_headline()
-        match = re.match(r"^Game over\. Expected at the start (\d+), final score (\d+); the dice (gave|took) (\d+); "
-                         r"the choices cost (\d+)\.$", summary)
+        # One sum a player can check: expected at the start, plus or less the dice, less
+        # the choices, is the final score.
+        match = re.match(r"^Game over\. (?:At the start|From roll \d+, with \d+ scored by then), expected (\d+) "
+                         r"([+−]) (\d+) the dice (gave|took) − (\d+) the choices cost = (\d+), the final score\.$",
+                         summary)
         check(match is not None, "the review's summary %r" % summary)
-        check(int(match.group(2)) == window.score, "the review's final score %r, the game's %d" % (summary, window.score))
+        check(int(match.group(6)) == window.score, "the review's final score %r, the game's %d" % (summary, window.score))
+        check((match.group(2) == "+") == (match.group(4) == "gave"), "the dice's sign in %r" % summary)
+        luck = int(match.group(3)) if match.group(2) == "+" else -int(match.group(3))
+        check(int(match.group(1)) + luck - int(match.group(5)) == int(match.group(6)),
+              "the review's summary %r does not add up" % summary)
         reviewed = self.coach_child(pyatspi.ROLE_LIST, "Decisions, largest cost first")
         check(reviewed is not None, "no list of decisions in the review")
         items = [c for c in reviewed if c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM]

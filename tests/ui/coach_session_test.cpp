@@ -24,6 +24,8 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 #include "ui/board/spot_marks.h"
@@ -464,9 +466,9 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     const CoachReview review = Coach()->View().review;
     EXPECT_EQ(review.final, Main()->game().state().intScore);
     EXPECT_GT(review.start, 5000);
+    EXPECT_EQ(review.startScore, scoreThen);
     const std::vector<CoursePoint> course = Coach()->View().course;
     ASSERT_FALSE(course.empty());
-    EXPECT_EQ(review.start, course.front().expected);
     EXPECT_GE(course.front().score, scoreThen);
     // Every decision among two choices or more since the coach came in, and none before.
     CompactGame position;
@@ -487,6 +489,135 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
     for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+    // The course counts its rolls from the game's first, not from the coach's.
+    EXPECT_EQ(course.front().roll, rollsBefore + 1);
+    for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
+    // It came on before a roll (the next one's) or at a choice (the last roll's).
+    EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
+}
+
+// The run's games keep their reviews: a game played to the end, one left by Restart
+// part way (its review as far as it went), through the coach going off and on; each
+// opens again from the Coach window. A second try there leaves the game in play as it is.
+TEST_F(CoachSessionTest, TheRunsGamesKeepTheirReviewsThroughRestartAndTheCoachGoingOff) {
+    TurnCoach();
+    std::mt19937 random(11);
+    const auto play = [&](int actions) {
+        for (int i = 0; i < actions && !Main()->game().IsOver(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                                  : CoachView::Stage::Choice));
+            if (Main()->game().state().cmdRollEnabled) Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+            else Main()->ClickSpot(Coach()->View().choices.back().spot);  // the worst
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(play(1000));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview first = Coach()->View().review;
+    ASSERT_TRUE(first.over);
+    ASSERT_EQ(Coach()->View().games, std::vector<CoachReview>{first});
+
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NO_FATAL_FAILURE(play(9));
+    ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                          : CoachView::Stage::Choice));
+    const CoachReview partial = Coach()->View().games.back();
+    EXPECT_FALSE(partial.over);
+    EXPECT_EQ(partial.final, Main()->game().state().intScore);
+    ASSERT_FALSE(partial.decisions.empty());
+
+    // A second try at the first game's costliest decision: the game in play is untouched.
+    CoachWindow* window = Coach()->window();
+    window->findChild<QPushButton*>("cmdGameReviews")->click();
+    auto* panel = window->findChild<ReviewPanel*>();
+    panel->ShowGame(0);
+    const GameState before = Main()->game().state();
+    const std::size_t events = Main()->record().events.size();
+    const int beeps = seams_.beeps;
+    ASSERT_TRUE(panel->NextMistake());
+    SecondTry* second = panel->secondTry();
+    const SpotList offered = Game(seams_, second->decision().before).Choices();
+    ASSERT_GT(offered.size(), 1);
+    for (const SpotId spot : offered) EXPECT_TRUE(second->Choose(spot));
+    EXPECT_TRUE(Main()->game().state() == before);
+    EXPECT_EQ(Main()->record().events.size(), events);
+    EXPECT_EQ(seams_.beeps, beeps);
+
+    // Restart, and the coach off and on: the games stay, the one left with its review so far.
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TurnCoach();
+    QTRY_COMPARE(Coach(), nullptr);
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    const std::vector<CoachReview> games = Coach()->View().games;
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0], first);
+    EXPECT_EQ(games[1], partial);
+    EXPECT_TRUE(games[2].decisions.empty());
+    window = Coach()->window();
+    auto* button = window->findChild<QPushButton*>("cmdGameReviews");
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    auto* list = window->findChild<QTreeWidget*>("lstGames");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "2, left");
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->findChild<QListWidget*>("lstReview")->count(), int(partial.decisions.size()));
+}
+
+// The coach's numbers are one value a position as the game goes: the list after a
+// roll shows what the map before it showed for that throw, and after a costly choice
+// the expected final score from here is the best choice's less the cost, which is
+// where the graph goes on from; at "Game over" the review adds up to the final score.
+TEST_F(CoachSessionTest, TheMapTheListAndTheNextPositionShowOneValue) {
+    const hint::Budget counted{std::chrono::nanoseconds(0), 300, 1};
+    std::atomic<int> searches{0};  // counted on the coach's worker thread
+    app_->SetCoachAnalyser([&searches, counted](const CompactGame& game, const std::atomic<bool>& cancel) {
+        ++searches;
+        std::optional<hint::Hint> hint = hint::Search(game, counted, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    });
+    TurnCoach();
+    std::mt19937 random(12);
+    int costly = 0, handed = 0;
+    while (!Main()->game().IsOver()) {
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+        const CoachView map = Coach()->View();
+        EXPECT_EQ(map.course.back().expected, map.expected);
+        const int d1 = int(random() % 6) + 1, d2 = int(random() % 6) + 1;
+        const int before = searches.load();
+        Roll(d1, d2);
+        if (!Main()->game().state().cmdRollEnabled) {
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+            const CoachView list = Coach()->View();
+            EXPECT_EQ(list.choices.front().expected, map.throws[std::size_t((d1 - 1) * 6 + d2 - 1)].expected);
+            handed += searches == before;
+            // The costliest choice, to see the value fall by its cost.
+            const CoachChoice worst = list.choices.back();
+            costly += worst.cost > 0;
+            Main()->ClickSpot(worst.spot);
+            if (Main()->game().IsOver()) break;
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            const CoachView next = Coach()->View();
+            EXPECT_NEAR(next.expected, list.choices.front().expected - worst.cost, 1e-9);
+            EXPECT_EQ(next.expected, worst.expected);
+            EXPECT_EQ(next.course.back().expected, worst.expected);
+        } else {
+            // A throw with no move leaves the position, and its value, as they were.
+            ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+            EXPECT_EQ(Coach()->View().expected, map.expected);
+        }
+    }
+    EXPECT_GT(costly, 3);
+    EXPECT_GT(handed, 3) << "the list after a roll is the map's answer, not a search of its own";
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview review = Coach()->View().review;
+    EXPECT_EQ(review.fromRoll, 1);
+    EXPECT_NEAR(review.start + review.luck - review.cost, review.final, 1e-6);
+    EXPECT_GT(review.cost, 0);
 }
 
 // Game, Warn before costly moves: a choice that costs 300 or more is held and said,
@@ -666,7 +797,7 @@ TEST(CoachViewOf, RanksTheCoachsPickFirstAndKeepsTheThrows) {
 
     hint::Hint beforeRoll;
     beforeRoll.expected = 6100;
-    for (int i = 0; i < 36; ++i) beforeRoll.throws[std::size_t(i)] = {i / 6 + 1, i % 6 + 1, i == 7, kNoSpot, 6000.0 + i};
+    for (int i = 0; i < 36; ++i) beforeRoll.throws[std::size_t(i)] = {i / 6 + 1, i % 6 + 1, i == 7, kNoSpot, 6000.0 + i, {}};
     beforeRoll.noMoveChance = 1.0 / 36;
     const CoachView roll = CoachSession::ViewOf(beforeRoll, kNoSpot);
     ASSERT_EQ(roll.stage, CoachView::Stage::BeforeRoll);

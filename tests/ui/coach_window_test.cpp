@@ -260,25 +260,52 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.start = 7650;
-    view.review.final = 6100;
-    view.review.luck = -900;
-    view.review.cost = 640;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
-    window_->ShowView(view);
-    EXPECT_EQ(Headline(),
-              "Game over. Expected at the start 7650, final score 6100; the dice took 900; the choices cost 640.");
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}}};
+    // The review's line adds up as written: the start and the cost are rounded as
+    // every score is, and the luck takes what that rounding moved.
+    struct Line {
+        int fromRoll, startScore;
+        double start, luck, cost;
+        int final;
+        const char* said;
+    };
+    const Line lines[] = {
+        {1, 0, 7648.6, -897.4, 641.2, 6110,
+         "Game over. At the start, expected 7650 − 900 the dice took − 640 the choices cost = 6110, the final score."},
+        {1, 0, 7553.0, 1402.0, 3684.9, 5270,
+         "Game over. At the start, expected 7550 + 1400 the dice gave − 3680 the choices cost = 5270, the final score."},
+        {5, 1200, 7306.0, 1003.8, 829.8, 7480,
+         "Game over. From roll 5, with 1200 scored by then, expected 7310 + 1000 the dice gave − 830 the choices cost = "
+         "7480, the final score."},
+        {3, 400, 8004.0, -4.0, 0.0, 8000,
+         "Game over. From roll 3, with 400 scored by then, expected 8000 + 0 the dice gave − 0 the choices cost = 8000, "
+         "the final score."},
+    };
+    for (const Line& l : lines) {
+        view.review.fromRoll = l.fromRoll;
+        view.review.startScore = l.startScore;
+        view.review.start = l.start;
+        view.review.luck = l.luck;
+        view.review.cost = l.cost;
+        view.review.final = l.final;
+        window_->ShowView(view);
+        EXPECT_EQ(Headline(), QString::fromUtf8(l.said));
+    }
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    // Read as written; shown with the cost kept beside its number.
+    // Read as written; shown with no name broken inside itself.
     const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
-    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
-    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
-    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
+    EXPECT_EQ(read(0), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) to Dot 0, "
+                       "a mistake costing 600.") << read(0).toStdString();
+    const QString shown = list->item(0)->text();
+    EXPECT_EQ(QString(shown).replace(QChar(0xA0), ' '), read(0));
+    for (const char* name : {"100 section top left,", "spot 3", "Page Down", "Dot 0"})
+        EXPECT_FALSE(shown.contains(name)) << name << " may break inside: " << shown.toStdString();
+    EXPECT_EQ(read(1), "Roll 1: start circle 3, as good as the best choice.");
+    EXPECT_EQ(read(2), "Roll 3: south-east (Page Down) to Dot 0, the best choice.");
     EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
@@ -415,7 +442,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}}};
     struct Case {
         const CoachView* view;
         const char* page;

@@ -24,19 +24,22 @@ TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRigh
     ASSERT_TRUE(failure.empty()) << failure;
     std::printf("monkey seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
                 "%lld over, %lld About, %lld program starts; Coach window shown %lld, %lld events in it, "
-                "review shown %lld, %lld moves held\n",
+                "review shown %lld, second try %lld, list of games %lld, %lld moves held\n",
                 GetParam(), counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
                 counts.gamesOver, counts.abouts, counts.lives, counts.coachShown, counts.coachEvents, counts.reviews,
-                counts.heldMoves);
+                counts.secondTries, counts.gameLists, counts.heldMoves);
     EXPECT_EQ(counts.events, kEventsPerSeed);
     // It got everywhere: to the end of games, into About, through Exit, and into rolls;
-    // into the Coach window and its review, and past the warning.
+    // into the Coach window, its reviews, a second try and the list of games, and past
+    // the warning.
     EXPECT_GT(counts.gamesOver, 0);
     EXPECT_GT(counts.abouts, 0);
     EXPECT_GT(counts.lives, 1);
     EXPECT_GT(counts.duringRolls, 0);
     EXPECT_GT(counts.coachEvents, 0);
     EXPECT_GT(counts.reviews, 0);
+    EXPECT_GT(counts.secondTries, 0);
+    EXPECT_GT(counts.gameLists, 0);
     EXPECT_GT(counts.heldMoves, 0);
 }
 
@@ -59,6 +62,8 @@ TEST(MonkeyReplay, TheSameSeedPlaysTheSameEventsAgain) {
     EXPECT_EQ(again.coachEvents, first.coachEvents);
     EXPECT_EQ(again.heldMoves, first.heldMoves);
     EXPECT_EQ(again.reviews, first.reviews);
+    EXPECT_EQ(again.secondTries, first.secondTries);
+    EXPECT_EQ(again.gameLists, first.gameLists);
 }
 
 }  // namespace

@@ -456,12 +456,19 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     for (std::size_t i = 0; i < roll.throws.size(); ++i) roll.throws[i] = {i % 7 == 0, 10000.0 + double(i) * 70};
     roll.noMoveChance = 6 / 36.0;
     views.push_back(roll);
-    CoachView review;
-    review.stage = CoachView::Stage::Review;
-    review.review = {12340, 11700, -2340, 12340, {}};
-    for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-        review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3});
-    views.push_back(review);
+    // The review's line in both its forms, each sum with its widest numbers: the whole
+    // game with dice that gave, and a game the coach came on late with dice that took.
+    for (const CoachReview& line : {CoachReview{.fromRoll = 1, .startScore = 0, .start = 8340, .final = 11700,
+                                                .luck = 5700, .cost = 2340, .decisions = {}},
+                                    CoachReview{.fromRoll = 40, .startScore = 11700, .start = 12340, .final = 11700,
+                                                .luck = -2340, .cost = 1700, .decisions = {}}}) {
+        CoachView review;
+        review.stage = CoachView::Stage::Review;
+        review.review = line;
+        for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
+            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}});
+        views.push_back(review);
+    }
     for (CoachView& view : views)
         for (int i = 0; i < 40; ++i) view.course.push_back({12340.0 - i * 100, 300 * i});
 

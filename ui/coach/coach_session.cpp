@@ -19,6 +19,16 @@ namespace {
 using hint::CompactGame;
 using hint::Phase;
 
+// A search before a roll as the coach shows it along the game's path: the position is
+// worth `value`, what the choice that led here was worth, and a throw that offers
+// nothing leaves it so.
+hint::Hint AtValue(hint::Hint search, double value) {
+    search.expected = value;
+    for (hint::ThrowValue& t : search.throws)
+        if (t.noMove) t.expected = value;
+    return search;
+}
+
 } // namespace
 
 CoachView CoachSession::ViewOf(const hint::Hint& hint, SpotId position) {
@@ -42,7 +52,8 @@ CoachView CoachSession::ViewOf(const hint::Hint& hint, SpotId position) {
 
 CoachSession::Analyser CoachSession::ShippedAnalyser() { return AnalyserOf(hint::ShippedBudget(4)); }
 
-CoachSession::CoachSession(Analyser analyser, QObject* parent) : QObject(parent), analyser_(std::move(analyser)) {
+CoachSession::CoachSession(Analyser analyser, GameReviews* reviews, QObject* parent)
+    : QObject(parent), analyser_(std::move(analyser)), reviews_(reviews ? reviews : &ownReviews_) {
     connect(&worker_, &SearchWorker::done, this, &CoachSession::Arrived);
 }
 
@@ -63,6 +74,10 @@ void CoachSession::ShowWindow() {
         window_ = new CoachWindow;
         connect(window_, &QObject::destroyed, this, [this] {
             if (!closing_) Q_EMIT windowClosed();
+        });
+        // What changes there that the game's screen reader should hear, it hears as the game's.
+        connect(window_, &CoachWindow::said, this, [this](const QString& text) {
+            if (main_) Announce(&main_->window(), text);
         });
         // Escape there gives the keys back to the game, where its focus was.
         connect(window_, &CoachWindow::leave, this, [this] {
@@ -95,6 +110,7 @@ void CoachSession::Follow(FollowedGame* main) {
     positions_.clear();
     lastSaid_.clear();
     hintWanted_ = false;
+    reviews_->NewGame();
     main_ = main;
     if (main_) {
         connections_.push_back(connect(main_, &FollowedGame::rendered, this, &CoachSession::Observe));
@@ -143,7 +159,9 @@ void CoachSession::OfferHint() {
     const Position& latest = positions_.back();
     if (!latest.search || !(latest.compact == CompactGame::From(main_->game().state()))) return;
     hintWanted_ = false;
-    Q_EMIT hintFound(*latest.search);
+    // What the Coach window shows of it.
+    const std::optional<double> value = latest.search->atChoice ? std::nullopt : TracePath().value;
+    Q_EMIT hintFound(value ? AtValue(*latest.search, *value) : *latest.search);
 }
 
 QString CoachSession::CostlyMoveSaid(SpotId spot, double cost, SpotId best) {
@@ -154,8 +172,10 @@ QString CoachSession::CostlyMoveSaid(SpotId spot, double cost, SpotId best) {
 void CoachSession::Observe() {
     if (!main_ || main_->rolling()) return;
     const CompactGame compact = CompactGame::From(main_->game().state());
+    bool handed = false;
     if (positions_.empty() || !(positions_.back().compact == compact)) {
         positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
+        handed = HandOn(positions_.size() - 1);
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
         if (running_ && *running_ + 1 != positions_.size()) {
@@ -165,6 +185,31 @@ void CoachSession::Observe() {
     }
     StartNext();
     Refresh();
+    if (handed) SayRanking(positions_.size() - 1);
+}
+
+bool CoachSession::HandOn(std::size_t index) {
+    Position& p = positions_[index];
+    if (index == 0 || !hint::IsChoice(p.compact.phase)) return false;
+    const Position& before = positions_[index - 1];
+    if (!before.search) return false;
+    CompactGame rolled = before.compact;
+    rolled.Roll(p.compact.die1, p.compact.die2);
+    if (!(rolled == p.compact)) return false;
+    std::optional<hint::Hint> answer = hint::AnswerOf(*before.search, p.compact.die1, p.compact.die2);
+    if (!answer) return false;
+    p.analysis = ViewOf(*answer, p.compact.position);
+    p.search = std::move(answer);
+    return true;
+}
+
+void CoachSession::SayRanking(std::size_t index) {
+    // The ranking of the choices a roll offers is said as soon as it is known.
+    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
+        positions_[index].analysis->stage == CoachView::Stage::Choice) {
+        lastSaid_ = window_->Headline();
+        Announce(&main_->window(), lastSaid_);
+    }
 }
 
 std::optional<std::size_t> CoachSession::NextToAnalyse() const {
@@ -192,66 +237,84 @@ void CoachSession::Arrived(const std::optional<hint::Hint>& search) {
     }
     StartNext();
     Refresh();
-    // The ranking of the choices a roll offers is said as soon as it is known.
-    if (window_ && main_ && index + 1 == positions_.size() && positions_[index].analysis &&
-        positions_[index].analysis->stage == CoachView::Stage::Choice) {
-        lastSaid_ = window_->Headline();
-        Announce(&main_->window(), lastSaid_);
-    }
+    SayRanking(index);
     OfferHint();
     Q_EMIT analysed();
 }
 
-CoachReview CoachSession::Review() const {
-    if (!main_) return {};
+CoachSession::Path CoachSession::TracePath() const {
+    Path path;
+    if (!main_) return path;
     // The engine's review of the main window's record, from the searches made here: the
     // position each input was played in is found among the positions seen, in play order.
     const GameRecord& record = main_->record();
-    std::vector<std::size_t> playedIn(record.events.size(), positions_.size());
+    path.playedIn.assign(record.events.size(), positions_.size());
     std::size_t seen = 0;
-    const hint::GameReview engine = hint::AssembleReview(
-        record, [&](const CompactGame& position, std::size_t event) -> const hint::Hint* {
+    hint::ReviewAssembly assembly;
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const GameRecord::Event& e = record.events[i];
+        const hint::Hint* search = nullptr;
+        if (assembly.NeedsSearch(e)) {
             const auto p = std::find_if(positions_.begin() + std::ptrdiff_t(seen), positions_.end(),
-                                        [&](const Position& q) { return q.compact == position; });
-            if (p == positions_.end() || !p->search) return nullptr;  // the coach came on later
-            seen = std::size_t(p - positions_.begin());
-            playedIn[event] = seen;
-            return &*p->search;
-        });
+                                        [&](const Position& q) { return q.compact == assembly.position(); });
+            if (p != positions_.end() && p->search) {  // else the coach came on later
+                seen = std::size_t(p - positions_.begin());
+                path.playedIn[i] = seen;
+                search = &*p->search;
+            }
+        }
+        assembly.Add(i, e, search);
+    }
+    path.review = assembly.review();
+    path.value = assembly.value();
+    return path;
+}
 
+CoachReview CoachSession::Review(const Path& path) const {
+    const hint::GameReview& engine = path.review;
     CoachReview review;
+    review.fromRoll = engine.fromRoll;
+    review.startScore = engine.startScore;
     review.start = engine.start;
     review.final = engine.final;
     review.luck = engine.luck;
     review.cost = engine.cost;
-    // Each decision with the roll it answered, counted over the rolls the game took.
-    int rolls = 0;
-    std::size_t event = 0;
     for (const hint::ReviewedDecision& d : engine.decisions) {
-        for (; event < std::size_t(d.event); ++event)
-            rolls += record.events[event].input.kind == Input::Kind::Roll && record.events[event].outcome.Acted();
-        review.decisions.push_back({positions_[playedIn[std::size_t(d.event)]].state, d.made, d.best, d.cost, d.withinNoise, rolls});
+        const Position& in = positions_[path.playedIn[std::size_t(d.event)]];
+        review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, d.roll,
+                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}});
     }
+    review.over = engine.over;
     return review;
 }
 
 CoachView CoachSession::View() const {
     CoachView view;
+    const Path path = TracePath();
     if (!positions_.empty()) {
         const Position& latest = positions_.back();
         if (latest.compact.phase == Phase::Over) {
             // The review, once every position of the game is analysed.
             if (!NextToAnalyse()) {
                 view.stage = CoachView::Stage::Review;
-                view.review = Review();
+                view.review = Review(path);
             }
         } else if (latest.analysis) {
             view = *latest.analysis;
+            // Before a roll, the search's own value only where the coach came on.
+            if (view.stage == CoachView::Stage::BeforeRoll && path.value && latest.search)
+                view = ViewOf(AtValue(*latest.search, *path.value), latest.compact.position);
         }
     }
-    for (const Position& p : positions_)
-        if (p.analysis && p.analysis->stage == CoachView::Stage::BeforeRoll)
-            view.course.push_back({p.analysis->expected, p.compact.score});
+    view.course.clear();
+    for (const hint::ReviewedRoll& r : path.review.rolls) view.course.push_back({r.before, r.score, r.roll});
+    if (!positions_.empty() && view.stage == CoachView::Stage::BeforeRoll && main_) {
+        int rolls = 0;
+        for (const GameRecord::Event& e : main_->record().events)
+            rolls += e.input.kind == Input::Kind::Roll && e.outcome.Acted();
+        view.course.push_back({view.expected, positions_.back().compact.score, rolls + 1});
+    }
+    view.games = reviews_->games();
     return view;
 }
 
@@ -262,6 +325,9 @@ std::vector<CompactGame> CoachSession::positions() const {
 }
 
 void CoachSession::Refresh() {
+    // The review so far is kept as the game goes on: a game left at any point keeps it.
+    if (std::any_of(positions_.begin(), positions_.end(), [](const Position& p) { return p.search.has_value(); }))
+        reviews_->Update(Review(TracePath()));
     if (window_) window_->ShowView(View());
 }
 

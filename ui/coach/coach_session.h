@@ -16,12 +16,14 @@
 #include <optional>
 #include <vector>
 
+#include "hint/coach.h"
 #include "hint/compact_game.h"
 #include "hint/marks.h"
 #include "hint/search.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/followed_game.h"
+#include "ui/coach/game_reviews.h"
 #include "ui/coach/search_worker.h"
 
 namespace marvolt {
@@ -35,7 +37,9 @@ public:
     // The coach's values of a position as the window shows them; `position` is the ball's spot.
     static CoachView ViewOf(const hint::Hint& hint, SpotId position);
 
-    explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
+    // The session writes the review of each game it follows into `reviews` (null: a
+    // store of its own, gone with the session).
+    explicit CoachSession(Analyser analyser, GameReviews* reviews = nullptr, QObject* parent = nullptr);
     ~CoachSession() override;  // closes the Coach window, cancels and joins the worker
 
     // The game the coach now follows, its main window's (null: none).
@@ -90,9 +94,23 @@ private:
     void ShowWindow();
     void OfferHint();
     std::optional<std::size_t> NextToAnalyse() const;
-    CoachReview Review() const;
+    // A choice after a roll whose throws the coach searched takes that search's answer
+    // to the throw, so the list shows what the map showed; false where there is none.
+    bool HandOn(std::size_t index);
+    void SayRanking(std::size_t index);
+    // The game's path as the engine reviews it from the searches made here: each
+    // event's position among positions_, and the value of the position reached.
+    struct Path {
+        hint::GameReview review;
+        std::optional<double> value;
+        std::vector<std::size_t> playedIn;  // by event; positions_.size() where not searched
+    };
+    Path TracePath() const;
+    CoachReview Review(const Path& path) const;
 
     Analyser analyser_;
+    GameReviews ownReviews_;
+    GameReviews* reviews_;
     QPointer<FollowedGame> main_;
     QPointer<CoachWindow> window_;
     std::vector<Position> positions_;  // the game's positions in play order

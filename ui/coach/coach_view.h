@@ -30,6 +30,7 @@ struct CoachThrow {
 struct CoursePoint {
     double expected = 0;  // the expected final score from there
     int score = 0;        // the score so far
+    int roll = 0;         // the roll it comes before, counted from 1
     bool operator==(const CoursePoint&) const = default;
 };
 
@@ -40,15 +41,22 @@ struct ReviewedChoice {
     double cost = 0;
     bool asGood = false;
     int roll = 0;         // the roll it answered, counted from 1
+    // Every choice the position offered as the coach rated it, best first: what a
+    // second try at the decision is measured by.
+    std::vector<CoachChoice> choices;
     bool operator==(const ReviewedChoice&) const = default;
 };
 
 struct CoachReview {
-    double start = 0;     // the expected final score before the first roll
+    // The roll the coach came on at (1: it saw the whole game) and the score by then.
+    int fromRoll = 1;
+    int startScore = 0;
+    double start = 0;     // the expected final score where the coach came on
     int final = 0;
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost
     std::vector<ReviewedChoice> decisions;  // in play order
+    bool over = false;    // the game reached "Game over"; else it was left, or goes on
     bool operator==(const CoachReview&) const = default;
 };
 
@@ -67,6 +75,9 @@ struct CoachView {
     std::vector<CoursePoint> course;
     // At "Game over".
     CoachReview review;
+    // The reviews of the program run's games that the coach saw, in play order, the
+    // game in play last (so far as it is played).
+    std::vector<CoachReview> games;
     bool operator==(const CoachView&) const = default;
 };
 

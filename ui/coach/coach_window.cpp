@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -22,7 +22,8 @@
 #include "ui/coach/course_graph.h"
 #include "ui/board/direction_keys.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/review_board.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/review_words.h"
 #include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
@@ -32,18 +33,6 @@ namespace marvolt {
 namespace {
 
 enum Page { kWaiting, kChoices, kThrows, kReview };
-
-// The direction and key of a choice: a start circle's number, or the way from the ball.
-std::pair<QString, QString> WayTo(SpotId position, SpotId spot) {
-    if (position == kNoSpot)
-        return {QCoreApplication::translate("frmCoach", "start"), QString::number(spot % kColumns + 1)};
-    if (const Move* move = Board::Get().FindLink(position, spot)) {
-        const DirectionKey& key = KeyOf(move->direction);
-        return {QCoreApplication::translate("Spoken", key.directionName),
-                QCoreApplication::translate("Spoken", key.keyName)};
-    }
-    return {};
-}
 
 QString CostText(const CoachChoice& choice, bool best) {
     if (best) return QCoreApplication::translate("frmCoach", "the best");
@@ -159,29 +148,35 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     throwPage->setFocusProxy(throws_);
     pages_->addWidget(throwPage);
 
-    auto* reviewPage = new QWidget;
-    auto* reviewLayout = new QHBoxLayout(reviewPage);
-    reviewLayout->setContentsMargins(0, 0, 0, 0);
-    decisions_ = new QListWidget;
-    decisions_->setObjectName("lstReview");
-    decisions_->setWordWrap(true);
-    decisions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    decisions_->setAccessibleName(QCoreApplication::translate("frmCoach", "Decisions, largest cost first"));
-    board_ = new ReviewBoard;
-    reviewLayout->addWidget(decisions_, 1);
-    reviewLayout->addWidget(board_, 0, Qt::AlignTop);
-    reviewPage->setFocusProxy(decisions_);
-    pages_->addWidget(reviewPage);
-    connect(decisions_, &QListWidget::currentRowChanged, this, &CoachWindow::ShowDecision);
+    reviews_ = new ReviewPanel;
+    pages_->addWidget(reviews_);
+    connect(reviews_, &ReviewPanel::back, this, &CoachWindow::BackToTheGame);
+    connect(reviews_, &ReviewPanel::said, this, &CoachWindow::said);
+    connect(reviews_, &QStackedWidget::currentChanged, this, [this] {
+        // The second try's board is the main window's size: the graph makes room for
+        // it, and the window grows to show it as far as its screen lets it.
+        for (QWidget* part : course_) part->setVisible(!reviews_->trying());
+        if (!reviews_->trying()) return;
+        QWidget::layout()->activate();
+        const QSize wants = size() + reviews_->TryShortfall();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wants);
+        resize(wants.boundedTo(room.size() - (frameGeometry().size() - size())));
+    });
     layout->addWidget(pages_, 1);
 
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
     auto* keys = new QHBoxLayout;
-    keys->addWidget(
-        Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()));
-    keys->addWidget(Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour()));
+    course_ = {graph_, Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()),
+               Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour())};
+    keys->addWidget(course_[1]);
+    keys->addWidget(course_[2]);
     keys->addStretch();
+    reviewsButton_ = new QPushButton(QCoreApplication::translate("frmCoach", "Game re&views"));
+    reviewsButton_->setObjectName("cmdGameReviews");
+    reviewsButton_->hide();
+    connect(reviewsButton_, &QPushButton::clicked, this, &CoachWindow::LookAtReviews);
+    keys->addWidget(reviewsButton_);
     layout->addLayout(keys);
 
     warning_ = new QLabel;
@@ -210,25 +205,36 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void CoachWindow::ShowView(const CoachView& view) {
+    const bool wasReview = view_.stage == CoachView::Stage::Review;
     view_ = view;
     graph_->SetCourse(view_.course);
+    // The game in play's review is the last of the run's.
+    std::vector<CoachReview> games = view_.games;
+    if (view_.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view_.review)))
+        games.push_back(view_.review);
+    reviews_->SetGames(games);
+    reviewsButton_->setVisible(!games.empty());
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    // Every page follows the game, also while the player looks at the reviews instead.
+    Page page = kWaiting;
     switch (view_.stage) {
         case CoachView::Stage::Waiting:
-            pages_->setCurrentIndex(kWaiting);
             break;
         case CoachView::Stage::Choice:
             ShowChoices();
-            pages_->setCurrentIndex(kChoices);
+            page = kChoices;
             break;
         case CoachView::Stage::BeforeRoll:
             ShowThrows();
-            pages_->setCurrentIndex(kThrows);
+            page = kThrows;
             break;
         case CoachView::Stage::Review:
-            ShowReview();
-            pages_->setCurrentIndex(kReview);
+            // At "Game over" the game's own review, the last of the run's.
+            if (!wasReview && !looking_) reviews_->ShowGame(games.size() - 1);
+            page = kReview;
             break;
     }
+    pages_->setCurrentIndex(looking_ ? kReview : page);
     headline_->setText(Unbroken(Headline()));
     headline_->setAccessibleName(Headline());
     // The page's list or map takes the focus, unless the player put it elsewhere.
@@ -258,15 +264,28 @@ QString CoachWindow::Headline() const {
             return QCoreApplication::translate("frmCoach", "Expected final score from here: %1")
                 .arg(FormatScore(view_.expected));
         case CoachView::Stage::Review: {
+            // One line a player can check: the numbers as shown add up to the final score
+            // (the luck takes the rounding of the other two, 10 points at most).
             const CoachReview& r = view_.review;
-            const QString luck =
-                r.luck >= 0 ? QCoreApplication::translate("frmCoach", "the dice gave %1").arg(FormatScore(r.luck))
-                            : QCoreApplication::translate("frmCoach", "the dice took %1").arg(FormatScore(-r.luck));
-            return QCoreApplication::translate(
-                       "frmCoach", "Game over. Expected at the start %1, final score %2; %3; the choices cost %4.")
-                .arg(FormatScore(r.start))
-                .arg(r.final)
-                .arg(luck, FormatScore(r.cost));
+            const long start = std::lround(r.start / 10.0) * 10, cost = std::lround(r.cost / 10.0) * 10;
+            const long luck = r.final - start + cost;
+            const QString sum =
+                luck >= 0
+                    ? QCoreApplication::translate("frmCoach", "expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.")
+                          .arg(start)
+                          .arg(luck)
+                          .arg(cost)
+                          .arg(r.final)
+                    : QCoreApplication::translate("frmCoach", "expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.")
+                          .arg(start)
+                          .arg(-luck)
+                          .arg(cost)
+                          .arg(r.final);
+            return r.fromRoll <= 1 ? QCoreApplication::translate("frmCoach", "Game over. At the start, %1").arg(sum)
+                                   : QCoreApplication::translate("frmCoach", "Game over. From roll %1, with %2 scored by then, %3")
+                                         .arg(r.fromRoll)
+                                         .arg(r.startScore)
+                                         .arg(sum);
         }
     }
     return {};
@@ -428,51 +447,17 @@ void CoachWindow::ShowThrows() {
         QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
 }
 
-void CoachWindow::ShowReview() {
-    const std::vector<ReviewedChoice>& decisions = view_.review.decisions;
-    decisionOrder_.resize(decisions.size());
-    for (std::size_t i = 0; i < decisions.size(); ++i) decisionOrder_[i] = i;
-    // Largest cost first; equal costs in play order.
-    std::stable_sort(decisionOrder_.begin(), decisionOrder_.end(),
-                     [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
-    {
-        const QSignalBlocker quiet(decisions_);
-        decisions_->clear();
-        for (const std::size_t i : decisionOrder_) {
-            const ReviewedChoice& d = decisions[i];
-            QString text;
-            if (d.made == d.best)
-                text =
-                    QCoreApplication::translate("frmCoach", "Roll %1: %2, the best").arg(d.roll).arg(SpotName(d.made));
-            else if (d.asGood)
-                text = QCoreApplication::translate("frmCoach", "Roll %1: %2, as good as the best")
-                           .arg(d.roll)
-                           .arg(SpotName(d.made));
-            else
-                text = QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, cost %4")
-                           .arg(d.roll)
-                           .arg(SpotName(d.made), SpotName(d.best), FormatScore(d.cost));
-            auto* item = new QListWidgetItem(Unbroken(text), decisions_);
-            item->setData(Qt::AccessibleTextRole, text);
-        }
-    }
-    // The costliest decision's position shows at once, chosen; a current row only in a
-    // list that has the keys, as with the choices.
-    if (decisions_->count() > 0 && decisions_->hasFocus()) {
-        decisions_->setCurrentRow(0);
-    } else {
-        if (decisions_->count() > 0) decisions_->item(0)->setSelected(true);
-        ShowDecision(decisions_->count() > 0 ? 0 : -1);
-    }
+void CoachWindow::LookAtReviews() {
+    looking_ = true;
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    reviews_->ShowGameList();
+    pages_->setCurrentIndex(kReview);
 }
 
-void CoachWindow::ShowDecision(int row) {
-    if (row < 0 || std::size_t(row) >= decisionOrder_.size()) {
-        board_->Show(nullptr, kNoSpot, kNoSpot);
-        return;
-    }
-    const ReviewedChoice& d = view_.review.decisions[decisionOrder_[std::size_t(row)]];
-    board_->Show(&d.before, d.made, d.best);
+void CoachWindow::BackToTheGame() {
+    looking_ = false;
+    ShowView(view_);
+    pages_->currentWidget()->setFocus();
 }
 
 QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap) {
