@@ -426,10 +426,6 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
         <translation>Erwartete Endpunktzahl vor jedem Wurf</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 Würfe: erwartet zuerst %2, jetzt %3; bisherige Punktzahl %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>Das Brett: %1 gewählt, die beste</translation>
     </message>
@@ -688,6 +684,22 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>In the game you chose %1 (%2) to %3.</source>
         <translation>Im Spiel bist du nach %1 (%2) auf %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Die Grafik beginnt beim ersten Wurf, den der Trainer sieht.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Würfe %1 bis %2: erwartet zuerst %3, jetzt %4; bisheriger Punktestand %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Die Pfeiltasten gehen von Entscheidung zu Entscheidung; Enter öffnet sie in der Auswertung.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
     </message>
 </context>
 <context>

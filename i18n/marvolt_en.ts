@@ -423,10 +423,6 @@ This game is free software, released under the MIT licence.  Play it, copy it an
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation type="unfinished"></translation>
     </message>
@@ -684,6 +680,22 @@ This game is free software, released under the MIT licence.  Play it, copy it an
     </message>
     <message>
         <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

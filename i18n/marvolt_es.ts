@@ -426,10 +426,6 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
         <translation>Puntuación final esperada antes de cada tirada</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 tiradas: esperado %2 al principio, %3 ahora; puntuación actual %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>El tablero: se eligió %1, la mejor</translation>
     </message>
@@ -688,6 +684,22 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>In the game you chose %1 (%2) to %3.</source>
         <translation>En la partida fuiste hacia el %1 (%2) hasta %3.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>El gráfico empieza en la primera tirada que ve el entrenador.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Tiradas %1 a %2: esperado %3 al principio, %4 ahora; puntuación actual %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Las flechas van de decisión en decisión; Intro abre la decisión en el análisis.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirada</translation>
     </message>
 </context>
 <context>

@@ -426,10 +426,6 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
         <translation>Score final attendu avant chaque lancer</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 lancers&#xa0;: attendu %2 au début, %3 maintenant&#xa0;; score actuel %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
         <translation>Le plateau&#xa0;: %1 choisi, le meilleur</translation>
     </message>
@@ -688,6 +684,22 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>In the game you chose %1 (%2) to %3.</source>
         <translation>Dans la partie, vous aviez joué direction %1 (%2) vers %3.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Le graphique commence au premier lancer que le coach voit.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Lancers %1 à %2&#xa0;: estimé à %3 au début, %4 maintenant&#xa0;; score actuel %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Les flèches vont de décision en décision&#xa0;; Entrée ouvre la décision dans l’analyse.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/course_graph.h"
 #include "ui/coach/review_panel.h"
 #include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
@@ -494,6 +495,12 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
     // It came on before a roll (the next one's) or at a choice (the last roll's).
     EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
+    // The graph's axis starts where the review does.
+    auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->Rolls());
+    EXPECT_EQ(graph->Rolls()->first, review.fromRoll);
+    EXPECT_EQ(graph->Rolls()->second, course.back().roll);
 }
 
 // The run's games keep their reviews: a game played to the end, one left by Restart

@@ -224,6 +224,24 @@ void ExpectNoBreakInAName(const QLabel& label, const QString& text) {
     }
 }
 
+// Nor a spot's name between a number and its word ("Dot / 48", "Kreis / 4", "400 /
+// section"); after a comma it may ("Bottom, / 500 points").
+void ExpectNoSpotNameBroken(const QLabel& label, const QString& text) {
+    const QStringList lines = WrappedLines(label, text);
+    const auto plain = [](QString line) { return line.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x2011), QLatin1Char('-')); };
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString end = plain(lines[i]).trimmed(), next = plain(lines[i + 1]).trimmed();
+        for (SpotId spot = 0; spot < SpotId(kSpots); ++spot) {
+            const QString name = SpotName(spot);
+            for (qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1))
+                if (name[at - 1] != QLatin1Char(',') && (name[at - 1].isDigit() || name[at + 1].isDigit()) &&
+                    end.endsWith(name.left(at)) && next.startsWith(name.mid(at + 1)))
+                    ADD_FAILURE() << label.objectName().toStdString() << " breaks " << name.toStdString() << ": \""
+                                  << lines[i].toStdString() << "\" / \"" << lines[i + 1].toStdString() << '"';
+        }
+    }
+}
+
 void ExpectWrappedFits(const QLabel& label, const QString& text) {
     ExpectNoBreakInAName(label, text);
     const int room = Room(label).height();
@@ -341,6 +359,7 @@ void ExpectCoachFits(const CoachWindow& window) {
         if (label->wordWrap()) {
             // Its lines, as the label breaks them, each a line's height, within its box.
             ExpectNoBreakInAName(*label, label->text());
+            ExpectNoSpotNameBroken(*label, label->text());
             const QStringList lines = WrappedLines(*label, label->text());
             const QFontMetrics metrics(label->font());
             EXPECT_LE(int(lines.size()) * metrics.height(), label->contentsRect().height())
@@ -480,11 +499,13 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     window.ShowWarning(CoachSession::kCostlyMove);
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
-        window.resize(size);
-        for (const CoachView& view : views) {
-            window.ShowView(view);
-            window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+    // Each view shown wide, then the window made narrow in one step, as a player drags it.
+    for (const CoachView& view : views) {
+        window.resize(window.WideSize());
+        window.ShowView(view);
+        window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+        for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
+            window.resize(size);
             QCoreApplication::processEvents();
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachKeys")->isVisible());
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachWarning")->isVisible());

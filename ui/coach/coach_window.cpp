@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -49,10 +50,28 @@ QString InTwoLines(const QString& text) {
     return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
 }
 
+// A spot's name as a line may break it: never between a number and the word it
+// belongs to ("Dot 48", "Kreis 4", "400 section"), but after a comma ("Bottom, 500
+// points") and between other words, so a long name still fits a narrow line.
+QString UnbrokenName(QString name) {
+    for (qsizetype i = 1; i + 1 < name.size(); ++i)
+        if (name[i] == QLatin1Char(' ') && name[i - 1] != QLatin1Char(',') && (name[i - 1].isDigit() || name[i + 1].isDigit()))
+            name[i] = QChar(0x00A0);
+    return name;
+}
+
 // A word joined by a hyphen ("500er-Bereich") is never broken at the end of a line,
 // as in the game's other windows: the hyphen becomes a non-breaking one. Nor is a
-// number that ends the text ("cost 1210") put alone on a line of its own.
+// spot's name broken inside its words, nor a number that ends the text ("cost 1210")
+// put alone on a line of its own.
 QString Unbroken(QString text) {
+    // The longest names first, so that "Dot 4" does not half-mend "Dot 48".
+    std::vector<QString> names;
+    for (SpotId spot = 0; spot < kSpots; ++spot) names.push_back(SpotName(spot));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : names)
+        if (const QString unbroken = UnbrokenName(name); unbroken != name && text.contains(name))
+            text.replace(name, unbroken);
     for (qsizetype i = 1; i + 1 < text.size(); ++i)
         if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
             text[i] = QChar(0x2011);
@@ -119,6 +138,8 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // of a longer text it once had, and push the row past the list's edge.
     choices_->header()->setStretchLastSection(false);
     choices_->header()->setSectionResizeMode(4, QHeaderView::Stretch);
+    // The figures' headers stand over them, flush right as they are.
+    for (const int column : {3, 4}) choices_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     pages_->addWidget(choices_);
     choices_->installEventFilter(this);
 
@@ -166,6 +187,7 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
+    connect(graph_, &CourseGraph::decisionOpened, this, &CoachWindow::OpenDecision);
     auto* keys = new QHBoxLayout;
     course_ = {graph_, Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()),
                Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour())};
@@ -207,11 +229,14 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void CoachWindow::ShowView(const CoachView& view) {
     const bool wasReview = view_.stage == CoachView::Stage::Review;
     view_ = view;
-    graph_->SetCourse(view_.course);
     // The game in play's review is the last of the run's.
     std::vector<CoachReview> games = view_.games;
     if (view_.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view_.review)))
         games.push_back(view_.review);
+    // Its decisions on the graph, once the coach has seen a roll of it (before, the last
+    // review may be an earlier game's).
+    const bool inPlay = view_.stage == CoachView::Stage::Review || !view_.course.empty();
+    graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedChoice>{});
     reviews_->SetGames(games);
     reviewsButton_->setVisible(!games.empty());
     reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
@@ -427,12 +452,17 @@ void CoachWindow::FitChoices() {
     for (int column = 0; column < choices_->columnCount(); ++column)
         needs += std::max(static_cast<const QAbstractItemView*>(choices_)->sizeHintForColumn(column),
                           choices_->header()->sectionSizeHint(column));
-    if (needs > choices_->viewport()->width()) setNarrow(true);
+    // The room the rows have, from the list's own width: on a resize the list is told
+    // before its viewport has the new width.
+    const QScrollBar* bar = choices_->verticalScrollBar();
+    const int room = choices_->contentsRect().width() - (bar->isVisible() ? bar->sizeHint().width() : 0);
+    if (needs > room) setNarrow(true);
 }
 
 bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
     // The list's own width decides its form, whenever the list is laid out anew.
     if (watched == choices_ && event->type() == QEvent::Resize) FitChoices();
+
     return QWidget::eventFilter(watched, event);
 }
 
@@ -458,6 +488,15 @@ void CoachWindow::BackToTheGame() {
     looking_ = false;
     ShowView(view_);
     pages_->currentWidget()->setFocus();
+}
+
+void CoachWindow::OpenDecision(std::size_t decision) {
+    if (reviews_->games().empty()) return;
+    looking_ = true;
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    pages_->setCurrentIndex(kReview);
+    reviews_->ShowGame(reviews_->games().size() - 1);
+    reviews_->ShowDecision(decision);
 }
 
 QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap) {

@@ -98,6 +98,8 @@ private:
     // The reviews of the run's games, while the game in play goes on behind them.
     void LookAtReviews();
     void BackToTheGame();
+    // Decision `decision` of the game in play (its index in its review), in the review.
+    void OpenDecision(std::size_t decision);
     void PassOn(const QKeySequence& key);
 
     CoachView view_;
