@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ui/coach/coach_dock.h"
 #include "ui/coach/game_reviews.h"
 #include "ui/coach/search_worker.h"
 
@@ -45,6 +46,9 @@ public:
     // Game, Coach and Game, Warn before costly moves, as the program has them now.
     bool coachOn() const { return coachOn_; }
     bool warningOn() const { return warnOn_; }
+    // The Coach window docked on the main window's side from the next time the coach
+    // goes on; by default where the window system places windows itself.
+    void SetCoachDocked(bool docked) { coachDocked_ = docked; }
     // How the coach analyses a position from now on (tests give a quick one).
     void SetCoachAnalyser(Analyser analyser);
 
@@ -74,6 +78,7 @@ private:
     // Game, Coach and its warning: off at the start, kept for the program's run.
     bool coachOn_ = false;
     bool warnOn_ = false;
+    bool coachDocked_ = WindowsPlacedByTheSystem();
     // The reviews of the run's games, kept while the coach goes off and on.
     GameReviews reviews_;
     std::unique_ptr<CoachSession> coach_;

@@ -268,17 +268,17 @@ TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
     over.stage = CoachView::Stage::Review;
     over.course = {{7600, 0, 1}, {7400, 300, 2}, {7000, 300, 3}, {6500, 900, 4}, {6400, 1000, 5}};
     // Rolls 1, 2, 3 and 5: the best, a mistake, a blunder and an inaccuracy.
-    over.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1, {}},
-                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2, {}},
-                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3, {}},
-                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5, {}}};
+    over.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1, {}, {}},
+                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2, {}, {}},
+                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3, {}, {}},
+                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5, {}, {}}};
     over.review.over = true;
     // The same game in play before roll 6, after a game of the run before it.
     CoachView inPlay = over;
     inPlay.stage = CoachView::Stage::BeforeRoll;
     inPlay.review = {};
     CoachReview earlier;
-    earlier.decisions = {{atStart, Spot("Top1"), Spot("Top1"), 0, true, 1, {}}};
+    earlier.decisions = {{atStart, Spot("Top1"), Spot("Top1"), 0, true, 1, {}, {}}};
     CoachReview sofar = over.review;
     sofar.over = false;
     inPlay.games = {earlier, sofar};
@@ -392,9 +392,9 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}}};
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}, {}}};
     // The review's line adds up as written: the start and the cost are rounded as
     // every score is, and the luck takes what that rounding moved.
     struct Line {
@@ -574,7 +574,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}, {}}};
     struct Case {
         const CoachView* view;
         const char* page;

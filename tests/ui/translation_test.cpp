@@ -485,7 +485,7 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
         review.stage = CoachView::Stage::Review;
         review.review = line;
         for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}});
+            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}, {}});
         views.push_back(review);
     }
     for (CoachView& view : views)
@@ -620,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "100er-Bereich oben links, Kreis 3, von der gelben Kugel besucht"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
-                   "la bille jaune. Choix : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "la bille jaune. Choix : Cercle de départ 3, touche 3 ; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
                    "autorise\u00a0: nord, nord-est, nord-ouest, sud et sud-est", "7130",
                    "Zone 100 en haut à gauche, cercle 3, proposé, sud, Flèche bas",

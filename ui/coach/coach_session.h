@@ -20,6 +20,7 @@
 #include "hint/compact_game.h"
 #include "hint/marks.h"
 #include "hint/search.h"
+#include "ui/coach/coach_dock.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/followed_game.h"
@@ -44,6 +45,10 @@ public:
 
     // The game the coach now follows, its main window's (null: none).
     void Follow(FollowedGame* game);
+    // The Coach window docked on the main window's side (see coach_dock.h) instead of
+    // a window of its own beside it: under a window system that places windows itself.
+    void SetDocked(bool docked);
+    bool docked() const { return docked_; }
     // Game, Warn before costly moves, which the Coach window says with its limit.
     void SetWarning(bool on);
     // The warning holds a choice the review would mark a mistake or worse: one that
@@ -120,6 +125,7 @@ private:
     bool closing_ = false;
     bool warning_ = false;
     bool hintWanted_ = false;
+    bool docked_ = WindowsPlacedByTheSystem();
     QString lastSaid_;
 };
 

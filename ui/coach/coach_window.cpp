@@ -1,6 +1,7 @@
 #include "ui/coach/coach_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,9 +73,12 @@ QString Unbroken(QString text) {
     for (const QString& name : names)
         if (const QString unbroken = UnbrokenName(name); unbroken != name && text.contains(name))
             text.replace(name, unbroken);
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
             text[i] = QChar(0x2011);
+        // Nor a number parted from the colon before it ("Dot 12: 1110 less").
+        if (text[i] == QLatin1Char(' ') && text[i - 1] == QLatin1Char(':') && text[i + 1].isDigit()) text[i] = QChar(0x00A0);
+    }
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isPunct()) --end;
     qsizetype digits = end;
@@ -218,8 +222,18 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(keys_);
     for (const QKeySequence& key : GameKeys()) {
         auto* shortcut = new QShortcut(key, this);
+        // Only here, also while the window is docked in the main window.
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { PassOn(key); });
+        shortcuts_.push_back(shortcut);
     }
+    // Docked, the window has the keys while one of its controls has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (isWindow()) return;
+        const bool in = now && isAncestorOf(now);
+        if (in && !(old && isAncestorOf(old))) keysFrom_ = old;
+        ShowKeysTaken(in);
+    });
 
     ShowView(CoachView{});
     wide_ = sizeHint().expandedTo(QSize(560, 460));
@@ -228,6 +242,9 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void CoachWindow::ShowView(const CoachView& view) {
     const bool wasReview = view_.stage == CoachView::Stage::Review;
+    // Docked, the game's control that has the keys keeps them: the window's pages take
+    // the focus only within the window.
+    const QPointer<QWidget> game = isWindow() || isAncestorOf(QApplication::focusWidget()) ? nullptr : QApplication::focusWidget();
     view_ = view;
     // The game in play's review is the last of the run's.
     std::vector<CoachReview> games = view_.games;
@@ -259,11 +276,18 @@ void CoachWindow::ShowView(const CoachView& view) {
             page = kReview;
             break;
     }
+    // The page's list or map takes the focus, unless the player put it elsewhere: the
+    // focus on a page that goes (the throws' map at "Game over", say) goes to the one
+    // shown in its place.
+    QWidget* before = pages_->currentWidget();
+    const bool onPageGoing = focusWidget() && before->isAncestorOf(focusWidget());
     pages_->setCurrentIndex(looking_ ? kReview : page);
     headline_->setText(Unbroken(Headline()));
     headline_->setAccessibleName(Headline());
     // The page's list or map takes the focus, unless the player put it elsewhere.
-    if (!focusWidget() || focusWidget() == headline_) pages_->currentWidget()->setFocus();
+    QWidget* shown = pages_->currentWidget();
+    if (!focusWidget() || focusWidget() == headline_ || (onPageGoing && shown != before)) shown->setFocus();
+    if (game && QApplication::focusWidget() != game) game->setFocus(Qt::OtherFocusReason);
 }
 
 QString CoachWindow::Headline() const {
@@ -278,7 +302,7 @@ QString CoachWindow::Headline() const {
             for (std::size_t i = 1; i < view_.choices.size(); ++i) {
                 const CoachChoice& c = view_.choices[i];
                 line +=
-                    QStringLiteral("; ") +
+                    QCoreApplication::translate("frmCoach", "; ") +
                     (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
                               : QCoreApplication::translate("frmCoach", "%1 costs %2")
                                     .arg(SpotName(c.spot), FormatScore(c.cost)));
@@ -318,10 +342,18 @@ QString CoachWindow::Headline() const {
 
 void CoachWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Docked, the keys go back to the control of the game that had them.
+        if (!isWindow()) {
+            QWidget* back = keysFrom_ ? keysFrom_.data() : window();
+            back->setFocus(Qt::OtherFocusReason);
+        }
         Q_EMIT leave();
         return;
     }
     QWidget::keyPressEvent(event);
+    // Docked, a key none of the window's controls took goes no further: the main
+    // window around it would take an arrow for a move.
+    if (!isWindow()) event->accept();
 }
 
 QList<QKeySequence> CoachWindow::GameKeys() {
@@ -351,11 +383,23 @@ void CoachWindow::PassOn(const QKeySequence& key) {
 }
 
 void CoachWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        keys_->setVisible(isActiveWindow());
-        if (isActiveWindow()) Q_EMIT keysTaken();
+    if (event->type() == QEvent::ActivationChange && isWindow()) ShowKeysTaken(isActiveWindow());
+    if (event->type() == QEvent::ParentChange) {
+        // Docked, H, C and F1 are the main window's own items' keys already.
+        for (QShortcut* shortcut : shortcuts_) {
+            const int code = shortcut->key()[0].key();
+            shortcut->setEnabled(isWindow() || !(code == Qt::Key_H || code == Qt::Key_C || code == Qt::Key_F1));
+        }
+        if (isWindow()) keysFrom_ = nullptr;
+        ShowKeysTaken(false);
     }
     QWidget::changeEvent(event);
+}
+
+void CoachWindow::ShowKeysTaken(bool taken) {
+    const bool before = !keys_->isHidden();
+    keys_->setVisible(taken);
+    if (taken && (!before || isWindow())) Q_EMIT keysTaken();
 }
 
 void CoachWindow::ShowNote(const QString& note) {

@@ -10,7 +10,7 @@
 
 #include "game/board.h"
 
-class QWidget;
+class QMainWindow;
 
 namespace marvolt {
 
@@ -21,10 +21,10 @@ class FollowedGame : public QObject {
     Q_OBJECT
 public:
     // All three belong to `window`, which deletes this before them.
-    FollowedGame(QWidget& window, const Game& game, const GameRecord& record, const bool& rolling)
+    FollowedGame(QMainWindow& window, const Game& game, const GameRecord& record, const bool& rolling)
         : window_(window), game_(game), record_(record), rolling_(rolling) {}
 
-    QWidget& window() const { return window_; }
+    QMainWindow& window() const { return window_; }
     const Game& game() const { return game_; }
     const GameRecord& record() const { return record_; }
     bool rolling() const { return rolling_; }
@@ -40,7 +40,7 @@ Q_SIGNALS:
     void keyGiven(const QKeySequence& key);  // GiveKey's key, for the main window
 
 private:
-    QWidget& window_;
+    QMainWindow& window_;
     const Game& game_;
     const GameRecord& record_;
     const bool& rolling_;
