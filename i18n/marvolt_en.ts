@@ -322,6 +322,14 @@
         <source>Score</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 section %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -420,10 +428,6 @@ This game is free software, released under the MIT licence.  Play it, copy it an
     </message>
     <message>
         <source>Expected final score before each roll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -684,6 +688,161 @@ This game is free software, released under the MIT licence.  Play it, copy it an
     </message>
     <message>
         <source>Game over. From roll %1, with %2 scored by then, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like the coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like the table player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like a greedy player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like a random player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: like the coach, whose choices cost under %1 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: like a random player, with choices costing %1 or more in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, against one worth %1 after the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best bottom spot left to the blue ball is worth %1, against %2 after the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best bottom spot the ball can still reach is worth %1, against %2 after the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ends the ball for %1 points, where the best ends it for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ends the game at once, for %1 points and a final score of %2, where the best plays on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ends the ball at once, for %1 points and a score of %2, where the best plays on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It takes a bottom spot worth %1, where the best keeps one worth %2 within reach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its bonus of %2 is lost, which the best can still earn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its double bonus of %3 is lost, which the best can still earn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its bonus of %3 is lost, which the best can still earn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its double bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no path takes in all its free spots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no ball can reach %2 any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball&apos;s start circle %1 with no free spot below it, which the best keeps open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best earns more at once: %1 points against %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It takes the ball further down the board than the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It leaves the ball %n free way on, against %1 after the best.</source>
+        <translation>
+            <numerusform>It leaves the ball %n free way on, against %1 after the best.</numerusform>
+            <numerusform>It leaves the ball %n free ways on, against %1 after the best.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

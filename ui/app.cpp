@@ -110,6 +110,7 @@ void App::SetWarning(bool on) {
 void App::UpdateCoach() {
     if (coachOn_ && !coach_) {
         coach_ = std::make_unique<CoachSession>(analyser_, &reviews_);
+        coach_->SetDocked(coachDocked_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });

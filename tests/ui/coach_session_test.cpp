@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/course_graph.h"
 #include "ui/coach/review_panel.h"
 #include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
@@ -228,6 +230,76 @@ TEST_F(CoachSessionTest, EscapeInTheCoachWindowGivesTheKeysBackToTheGame) {
         EXPECT_TRUE(window->isVisible()) << control;
         EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << control;
     }
+}
+
+// Where the window system places windows itself, the Coach window docks on the main
+// window's right while the coach is on: the board stays where it was, uncovered, the
+// main window grows by the panel and gets its own size back when the coach goes off.
+// Docked, the window keeps its keys as it does on its own: the game's keys act from
+// it, it says how to give them back, and Escape gives them to the game's control that
+// had them. Restart docks it in the new main window.
+TEST_F(CoachSessionTest, DockedOnTheMainWindowsSideTheCoachLeavesTheBoardUncoveredAndKeepsItsKeys) {
+    app_->SetCoachDocked(true);
+    const QSize own = Main()->size();
+    const QRect boardAt = Main()->findChild<QWidget*>("board")->geometry();
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    const auto expectDocked = [&] {
+        CoachWindow* coach = Coach()->window();
+        ASSERT_NE(coach, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(coach->isVisible());
+        EXPECT_EQ(coach->window(), Main());
+        EXPECT_EQ(CoachWindows(), 0) << "a Coach window of its own";
+        // Where it was, as wide; taller if the coach needs it, the board's grey below.
+        const QRect board = Main()->findChild<QWidget*>("board")->geometry();
+        EXPECT_EQ(board.topLeft(), boardAt.topLeft());
+        EXPECT_EQ(board.width(), boardAt.width());
+        EXPECT_GE(board.height(), boardAt.height());
+        const QRect coachAt(coach->mapTo(Main(), QPoint(0, 0)), coach->size());
+        EXPECT_GT(coachAt.left(), boardAt.right());
+        EXPECT_GE(coach->width(), coach->NarrowSize().width());
+        EXPECT_GE(Main()->width(), own.width() + coach->width());
+    };
+    ASSERT_NO_FATAL_FAILURE(expectDocked());
+
+    CoachWindow* coach = Coach()->window();
+    auto* keys = coach->findChild<QLabel*>("lblCoachKeys");
+    QApplication::setActiveWindow(Main());
+    QWidget* gameFocus = Main()->focusWidget();
+    ASSERT_NE(gameFocus, nullptr);
+    ASSERT_FALSE(coach->isAncestorOf(gameFocus));
+    EXPECT_FALSE(keys->isVisible());
+    QWidget* map = coach->findChild<QWidget*>("tblThrows");
+    map->setFocus();
+    EXPECT_TRUE(keys->isVisible());
+    seams_.Force(3, 5);
+    QTest::keyClick(map, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QWidget* list = coach->findChild<QWidget*>("lstChoices");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main()->game().state().positionSpot, Board::Get().FindSpot("Top3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), gameFocus);
+    EXPECT_FALSE(keys->isVisible());
+
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main()));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->window(), coach) << "the same window, docked anew";
+    ASSERT_NO_FATAL_FAILURE(expectDocked());
+
+    TurnCoach();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Coach(), nullptr);
+    EXPECT_EQ(Main()->size(), own);
+    EXPECT_EQ(Main()->findChild<QWidget*>("board")->geometry(), boardAt);
+    EXPECT_EQ(Main()->findChild<QDockWidget*>(), nullptr);
 }
 
 // What a key did to the program: the game, the beeps, the hint said, the windows open.
@@ -492,6 +564,12 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
     // It came on before a roll (the next one's) or at a choice (the last roll's).
     EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
+    // The graph's axis starts where the review does.
+    auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->Rolls());
+    EXPECT_EQ(graph->Rolls()->first, review.fromRoll);
+    EXPECT_EQ(graph->Rolls()->second, course.back().roll);
 }
 
 // The run's games keep their reviews: a game played to the end, one left by Restart

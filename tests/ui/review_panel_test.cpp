@@ -45,7 +45,7 @@ struct Positions {
 
 ReviewedChoice Decision(const GameState& before, const char* made, const char* best, double cost, bool asGood, int roll,
                         std::vector<CoachChoice> choices = {}) {
-    return {before, Spot(made), Spot(best), cost, asGood, roll, std::move(choices)};
+    return {before, Spot(made), Spot(best), cost, asGood, roll, std::move(choices), {}};
 }
 
 class ReviewTest : public ::testing::Test {
@@ -143,6 +143,108 @@ TEST_F(ReviewTest, TheReviewListsItsDecisionsCostliestFirstWithTheirMarksCounted
         EXPECT_TRUE(legend.contains(limit)) << limit;
 }
 
+// Each reason in one or two whole sentences, naming sections and counting ways.
+TEST_F(ReviewTest, AReasonSaysTheFactThatSetsTheChoiceApartFromTheBest) {
+    using hint::Reason;
+    using hint::ReasonKind;
+    const auto reason = [](ReasonKind kind, auto&&... set) {
+        Reason r;
+        r.kind = kind;
+        (set(r), ...);
+        return r;
+    };
+    struct Case {
+        Reason reason;
+        const char* said;
+    };
+    const Case cases[] = {
+        {reason(ReasonKind::EndsBall, [](Reason& r) { r.points = 200, r.score = 3100, r.gameOver = true; }),
+         "It ends the game at once, for 200 points and a final score of 3100, where the best plays on."},
+        {reason(ReasonKind::EndsBall, [](Reason& r) { r.points = 200, r.otherPoints = 700; }),
+         "It ends the ball for 200 points, where the best ends it for 700."},
+        {reason(ReasonKind::BonusLost, [](Reason& r) { r.section = Section::S400TR, r.spot = Spot("400TR2"), r.points = 800, r.doubled = true; }),
+         "It leaves the 400 section top right unfinished for good, as no ball can reach 400 section top right, spot 2 any more: "
+         "its double bonus of 800 is lost, which the best can still earn."},
+        {reason(ReasonKind::PathGivenUp, [](Reason& r) {
+             r.sections = 1u << int(Section::S100TL) | 1u << int(Section::S300TL);
+             r.spot = Spot("Bottom4"), r.points = 200, r.otherSpot = Spot("Bottom0"), r.otherPoints = 1000;
+         }),
+         "From there the ball can no longer reach sections it can reach after the best: 100 section top left and 300 section "
+         "top left. The best bottom spot the ball can still reach is worth 200, against 1000 after the best."},
+        {reason(ReasonKind::BlueCutOff, [](Reason& r) { r.otherSpot = Spot("Bottom1"), r.otherPoints = 700; }),
+         "It leaves the blue ball no bottom spot to reach, against one worth 700 after the best."},
+        {reason(ReasonKind::FewerWays, [](Reason& r) { r.points = 1, r.otherPoints = 4; }),
+         "It leaves the ball 1 free way on, against 4 after the best."},
+        {reason(ReasonKind::FewerWays, [](Reason& r) { r.points = 2, r.otherPoints = 5; }),
+         "It leaves the ball 2 free ways on, against 5 after the best."},
+        {reason(ReasonKind::Chances, [](Reason&) {}),
+         "No single fact tells it from the best: the difference comes from the chances further on."},
+        {Reason{}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReasonSaid(c.reason), c.said) << hint::NameOf(c.reason.kind);
+    // A costly decision's line says why after its mark.
+    ReviewedChoice costly = Decision(at_.move, "100TL3", "Dot0", 600, false, 2);
+    costly.reason = cases[5].reason;
+    EXPECT_EQ(ReviewLine(costly), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) "
+                                  "to Dot 0, a mistake costing 600. It leaves the ball 1 free way on, against 4 after the best.");
+}
+
+// A whole game's skill is named by the reference player whose band its choices' cost
+// falls in, with the band's limits; a game left or still played has none.
+TEST_F(ReviewTest, TheReviewNamesTheGamesSkillByTheReferencePlayers) {
+    struct Case {
+        double cost;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, "Skill: like the coach, whose choices cost under 670 in all."},
+        {670, "Skill: like the coach, whose choices cost under 670 in all."},
+        {1840, "Skill: like the table player, who takes what the coach's value table rates best at a glance, with choices "
+               "costing 670 to 2080 in all."},
+        {3000, "Skill: like a greedy player, who takes the most points now, with choices costing 2080 to 3360 in all."},
+        {5200, "Skill: like a random player, with choices costing 3360 or more in all."},
+    };
+    auto* skill = Child<QLabel>("lblReviewSkill");
+    for (const Case& c : cases) {
+        CoachView view = ReviewView();
+        view.review.cost = c.cost;
+        window_->ShowView(CoachView{});
+        window_->ShowView(view);
+        EXPECT_TRUE(skill->isVisible());
+        EXPECT_EQ(skill->accessibleName(), c.said);
+    }
+    CoachView left = ReviewView();
+    left.stage = CoachView::Stage::BeforeRoll;
+    left.review.over = false;
+    left.games = {left.review};
+    window_->ShowView(left);
+    Child<QPushButton>("cmdGameReviews")->click();
+    Child<QPushButton>("cmdOpenReview")->click();
+    ASSERT_TRUE(Child<QListWidget>("lstReview")->isVisible());
+    EXPECT_FALSE(skill->isVisible());
+}
+
+// A second try at a choice that was not the game's explains it as the review would.
+TEST_F(ReviewTest, ASecondTryAtAnotherCostlyChoiceSaysWhy) {
+    CoachView view = ReviewView();
+    // The game took the best; the try takes the other, costly choice.
+    view.review.decisions[1] = Decision(at_.move, "Dot0", "Dot0", 0, true, 2, view.review.decisions[1].choices);
+    window_->ShowView(view);
+    auto* list = Child<QListWidget>("lstReview");
+    list->setFocus();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->data(Qt::AccessibleTextRole).toString().startsWith("Roll 2:")) list->setCurrentRow(row);
+    Child<QPushButton>("cmdTryAgain")->click();
+    ASSERT_TRUE(Panel()->trying());
+    ASSERT_EQ(Panel()->secondTry()->decision().roll, 2);
+    ASSERT_TRUE(Panel()->secondTry()->Choose(Spot("100TL3")));
+    const hint::Reason why = hint::Explain(hint::CompactGame::From(at_.move), Spot("100TL3"), Spot("Dot0"));
+    ASSERT_NE(why.kind, hint::ReasonKind::None);
+    EXPECT_EQ(Panel()->secondTry()->Verdict(),
+              "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) to Dot 0, a mistake "
+              "costing 600. " + ReasonSaid(why) + " In the game you chose south-east (Page Down) to Dot 0.");
+}
+
 // A second try at the list's mistake: the position on a board the main window's size,
 // the dice as thrown and the offered spots marked; a click, a key or Enter chooses as
 // in the game, and the verdict compares the choice with the best and with the game's.
@@ -222,6 +324,15 @@ TEST_F(ReviewTest, NextMistakeGoesThroughTheMistakesCostliestFirst) {
         rolls.push_back(Panel()->secondTry()->decision().roll);
     }
     EXPECT_EQ(rolls, (std::vector<int>{5, 2, 5}));
+    // From the review, the mistake chosen in the list first; from a row that is none,
+    // the next mistake below it, round again.
+    auto* list = Child<QListWidget>("lstReview");
+    for (const auto& [row, roll] : {std::pair{1, 2}, std::pair{2, 5}}) {
+        Child<QPushButton>("cmdTryBack")->click();
+        list->setCurrentRow(row);
+        ASSERT_TRUE(Panel()->NextMistake());
+        EXPECT_EQ(Panel()->secondTry()->decision().roll, roll) << "from row " << row;
+    }
     // A game without one has none to try.
     CoachView clean = ReviewView();
     clean.review.decisions.resize(1);
@@ -258,9 +369,10 @@ TEST_F(ReviewTest, TheListOfGamesOpensEachReviewAndLeadsBackToTheGame) {
         for (int c = 0; c < games->columnCount(); ++c) cells << games->topLevelItem(i)->text(c);
         return cells.join(" | ").toStdString();
     };
-    EXPECT_EQ(row(0), "1 | 6100 | 7650 | +0 | 1840 | 1 blunder, 1 mistake, 1 as good as the best");
-    EXPECT_EQ(row(1), "2, left | 900 | 7650 | \u2212300 | 1840 | 1 as good as the best");
-    EXPECT_EQ(row(2), "3, in play | 900 | 7650 | \u2212300 | 1840 | ");
+    // A skill only for a whole game.
+    EXPECT_EQ(row(0), "1 | 6100 | 7650 | +0 | 1840 | 1 blunder, 1 mistake, 1 as good as the best | like the table player");
+    EXPECT_EQ(row(1), "2, left | 900 | 7650 | \u2212300 | 1840 | 1 as good as the best | ");
+    EXPECT_EQ(row(2), "3, in play | 900 | 7650 | \u2212300 | 1840 |  | ");
     EXPECT_TRUE(games->hasFocus());
 
     // Enter on the first game opens its review; the game in play moves on meanwhile.

@@ -224,6 +224,24 @@ void ExpectNoBreakInAName(const QLabel& label, const QString& text) {
     }
 }
 
+// Nor a spot's name between a number and its word ("Dot / 48", "Kreis / 4", "400 /
+// section"); after a comma it may ("Bottom, / 500 points").
+void ExpectNoSpotNameBroken(const QLabel& label, const QString& text) {
+    const QStringList lines = WrappedLines(label, text);
+    const auto plain = [](QString line) { return line.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x2011), QLatin1Char('-')); };
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString end = plain(lines[i]).trimmed(), next = plain(lines[i + 1]).trimmed();
+        for (SpotId spot = 0; spot < SpotId(kSpots); ++spot) {
+            const QString name = SpotName(spot);
+            for (qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1))
+                if (name[at - 1] != QLatin1Char(',') && (name[at - 1].isDigit() || name[at + 1].isDigit()) &&
+                    end.endsWith(name.left(at)) && next.startsWith(name.mid(at + 1)))
+                    ADD_FAILURE() << label.objectName().toStdString() << " breaks " << name.toStdString() << ": \""
+                                  << lines[i].toStdString() << "\" / \"" << lines[i + 1].toStdString() << '"';
+        }
+    }
+}
+
 void ExpectWrappedFits(const QLabel& label, const QString& text) {
     ExpectNoBreakInAName(label, text);
     const int room = Room(label).height();
@@ -337,6 +355,7 @@ void ExpectCoachFits(const CoachWindow& window) {
         if (label->wordWrap()) {
             // Its lines, as the label breaks them, each a line's height, within its box.
             ExpectNoBreakInAName(*label, label->text());
+            ExpectNoSpotNameBroken(*label, label->text());
             const QStringList lines = WrappedLines(*label, label->text());
             const QFontMetrics metrics(label->font());
             EXPECT_LE(int(lines.size()) * metrics.height(), label->contentsRect().height())
@@ -462,7 +481,7 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
         review.stage = CoachView::Stage::Review;
         review.review = line;
         for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}});
+            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}, {}});
         views.push_back(review);
     }
     for (CoachView& view : views)
@@ -476,11 +495,13 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     window.ShowWarning(CoachSession::kCostlyMove);
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
-        window.resize(size);
-        for (const CoachView& view : views) {
-            window.ShowView(view);
-            window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+    // Each view shown wide, then the window made narrow in one step, as a player drags it.
+    for (const CoachView& view : views) {
+        window.resize(window.WideSize());
+        window.ShowView(view);
+        window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+        for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
+            window.resize(size);
             QCoreApplication::processEvents();
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachKeys")->isVisible());
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachWarning")->isVisible());
@@ -595,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "100er-Bereich oben links, Kreis 3, von der gelben Kugel besucht"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
-                   "la bille jaune. Choix : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "la bille jaune. Choix : Cercle de départ 3, touche 3 ; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
                    "autorise\u00a0: nord, nord-est, nord-ouest, sud et sud-est", "7130",
                    "Zone 100 en haut à gauche, cercle 3, proposé, sud, Flèche bas",

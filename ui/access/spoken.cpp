@@ -46,13 +46,24 @@ SpotId BallSpot(const GameState& state) { return state.positionSpot; }
 
 } // namespace
 
+namespace {
+
+// Both 100 sections need their place to be told apart; the others carry it alike.
+constexpr std::array<const char*, kSections> kPlace = {
+    QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "top right"),
+    QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "middle"),
+    QT_TRANSLATE_NOOP("Spoken", "middle left"), QT_TRANSLATE_NOOP("Spoken", "bottom left")};
+
+} // namespace
+
+QString SectionName(Section section) {
+    return QCoreApplication::translate("Spoken", "%1 section %2")
+        .arg(InfoOf(section).value)
+        .arg(Named(kPlace[static_cast<int>(section)]));
+}
+
 QString SpotName(SpotId id) {
     const Spot& spot = TheBoard().spot(id);
-    // Both 100 sections need their place to be told apart; the others carry it alike.
-    static constexpr std::array<const char*, kSections> kPlace = {
-        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "top right"),
-        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "middle"),
-        QT_TRANSLATE_NOOP("Spoken", "middle left"), QT_TRANSLATE_NOOP("Spoken", "bottom left")};
     switch (spot.kind) {
     case SpotKind::Top:
         return QCoreApplication::translate("Spoken", "Start circle %1").arg(spot.number);
@@ -127,7 +138,7 @@ QString RollSaid(const Game& game) {
     QStringList offered;
     for (SpotId spot : game.Choices()) offered << SpotName(spot) + QStringLiteral(", ") + OfferedWay(game, spot);
     if (!offered.isEmpty())
-        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QStringLiteral("; "))));
+        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QCoreApplication::translate("Spoken", "; "))));
     return said;
 }
 

@@ -11,6 +11,8 @@ namespace marvolt {
 
 // "Start circle 3", "Dot 23", "100 section top left, spot 3", "Bottom, 1000 points".
 QString SpotName(SpotId spot);
+// "100 section top left", "400 section top right".
+QString SectionName(Section section);
 // The spot's state: "yellow ball here", "offered, south-east, Page Down",
 // "offered, key 3", "visited by the blue ball" or "free".
 QString SpotState(const Game& game, SpotId spot);

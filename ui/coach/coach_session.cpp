@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 #include <algorithm>
 
 #include "hint/coach.h"
 #include "hint/search.h"
 #include "ui/access/board_accessible.h"
+#include "ui/coach/coach_dock.h"
 #include "ui/coach/coach_window.h"
 #include "ui/dice_window.h"
 #include "ui/coach/hint_marks.h"
@@ -58,7 +60,14 @@ CoachSession::~CoachSession() {
     ++generation_;
     if (cancel_) cancel_->store(true);
     if (worker_.joinable()) worker_.join();
+    if (main_ && window_) UndockCoach(*main_, *window_);
     delete window_.data();
+}
+
+void CoachSession::SetDocked(bool docked) {
+    if (main_ && window_ && !docked) UndockCoach(*main_, *window_);
+    docked_ = docked;
+    if (main_) ShowWindow();
 }
 
 void CoachSession::SetWarning(bool on) {
@@ -94,13 +103,21 @@ void CoachSession::ShowWindow() {
         window_->ShowWarning(warning_ ? std::optional(kCostlyMove) : std::nullopt);
         Refresh();
     }
-    if (!window_->isVisible()) {
+    if (docked_) {
+        // As wide as it opens beside the game, as far as the screen leaves room.
+        const QScreen* screen = main_->screen();
+        const int room = screen ? screen->availableGeometry().width() - main_->frameGeometry().width() : 0;
+        if (!IsDocked(*window_))
+            DockCoach(*main_, *window_, std::clamp(room, window_->NarrowSize().width(), window_->WideSize().width()));
+    } else if (!window_->isVisible()) {
         window_->PlaceBeside(*main_);
         window_->show();
     }
 }
 
 void CoachSession::Follow(DiceWindow* main) {
+    // Docked, the window leaves the main window before that one goes.
+    if (main_ && window_ && main != main_) UndockCoach(*main_, *window_);
     for (const QMetaObject::Connection& c : connections_) disconnect(c);
     connections_.clear();
     ++generation_;
@@ -280,7 +297,7 @@ CoachReview CoachSession::Review(const Path& path) const {
     for (const hint::ReviewedDecision& d : engine.decisions) {
         const Position& in = positions_[path.playedIn[std::size_t(d.event)]];
         review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, d.roll,
-                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}});
+                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}, d.reason});
     }
     review.over = engine.over;
     return review;

@@ -24,6 +24,7 @@
 #include "hint/compact_game.h"
 #include "hint/marks.h"
 #include "hint/search.h"
+#include "ui/coach/coach_dock.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/game_reviews.h"
@@ -50,6 +51,10 @@ public:
 
     // The main window whose game the coach now follows (null: none).
     void Follow(DiceWindow* main);
+    // The Coach window docked on the main window's side (see coach_dock.h) instead of
+    // a window of its own beside it: under a window system that places windows itself.
+    void SetDocked(bool docked);
+    bool docked() const { return docked_; }
     // Game, Warn before costly moves, which the Coach window says with its limit.
     void SetWarning(bool on);
     // The warning holds a choice the review would mark a mistake or worse: one that
@@ -119,6 +124,7 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     bool closing_ = false;
     bool warning_ = false;
+    bool docked_ = WindowsPlacedByTheSystem();
     QString lastSaid_;
 };
 

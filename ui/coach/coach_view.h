@@ -7,6 +7,7 @@
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "hint/reasons.h"
 
 namespace marvolt {
 
@@ -44,6 +45,8 @@ struct ReviewedChoice {
     // Every choice the position offered as the coach rated it, best first: what a
     // second try at the decision is measured by.
     std::vector<CoachChoice> choices;
+    // Why the choice made costs so much: kind None unless it is costly.
+    hint::Reason reason;
     bool operator==(const ReviewedChoice&) const = default;
 };
 

@@ -8,13 +8,16 @@
 // click was refused, or what a held move would cost.
 //
 // It shows a CoachView and nothing else; who fills the view decides when.
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "ui/coach/coach_view.h"
 
 class QLabel;
+class QShortcut;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -98,12 +101,18 @@ private:
     // The reviews of the run's games, while the game in play goes on behind them.
     void LookAtReviews();
     void BackToTheGame();
+    // Decision `decision` of the game in play (its index in its review), in the review.
+    void OpenDecision(std::size_t decision);
     void PassOn(const QKeySequence& key);
+    // Says (or stops saying) how to give the keys back, as the window takes them.
+    void ShowKeysTaken(bool taken);
 
     CoachView view_;
     QLabel* headline_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* keys_ = nullptr;  // KeysNote(), while the window has the keys
+    std::vector<QShortcut*> shortcuts_;  // GameKeys()'s
+    QPointer<QWidget> keysFrom_;  // docked: the main window's control that had the keys
     QLabel* warning_ = nullptr;
     SpotId held_ = kNoSpot;
     QStackedWidget* pages_ = nullptr;

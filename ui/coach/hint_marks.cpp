@@ -253,7 +253,8 @@ QString HintSpeech(const hint::Hint& hint, const GameState& state) {
             parts << said(choice);
         }
     }
-    return parts.join(QStringLiteral("; "));
+    // The separator is the translators': French puts a space before it.
+    return parts.join(QCoreApplication::translate("Spoken", "; "));
 }
 
 } // namespace marvolt

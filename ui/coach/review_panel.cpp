@@ -64,6 +64,12 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     marks_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     marks_->setFocusPolicy(Qt::TabFocus);
     review->addWidget(marks_);
+    skill_ = new QLabel;
+    skill_->setObjectName("lblReviewSkill");
+    skill_->setWordWrap(true);
+    skill_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    skill_->setFocusPolicy(Qt::TabFocus);
+    review->addWidget(skill_);
     auto* row = new QHBoxLayout;
     decisions_ = new QListWidget;
     decisions_->setObjectName("lstReview");
@@ -141,7 +147,7 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     gameList_->setObjectName("lstGames");
     gameList_->setAccessibleName(QCoreApplication::translate("frmCoach", "This run's games"));
     gameList_->setRootIsDecorated(false);
-    gameList_->setHeaderLabels({QCoreApplication::translate("frmCoach", "Game"), QCoreApplication::translate("frmCoach", "Final score"), QCoreApplication::translate("frmCoach", "Start"), QCoreApplication::translate("frmCoach", "Luck"), QCoreApplication::translate("frmCoach", "Cost"), QCoreApplication::translate("frmCoach", "Marks")});
+    gameList_->setHeaderLabels({QCoreApplication::translate("frmCoach", "Game"), QCoreApplication::translate("frmCoach", "Final score"), QCoreApplication::translate("frmCoach", "Start"), QCoreApplication::translate("frmCoach", "Luck"), QCoreApplication::translate("frmCoach", "Cost"), QCoreApplication::translate("frmCoach", "Marks"), QCoreApplication::translate("frmCoach", "Skill")});
     gameList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     caption->setBuddy(gameList_);
     games->addWidget(gameList_, 1);
@@ -236,7 +242,8 @@ void ReviewPanel::FillGames() {
                                                       : QCoreApplication::translate("frmCoach", "%1, left").arg(number);
         auto* item = new QTreeWidgetItem(
             gameList_, QStringList{game, QString::number(r.final), FormatScore(r.start), Signed(r.luck),
-                                   FormatScore(r.cost), MarkCounts(r)});
+                                   FormatScore(r.cost), MarkCounts(r),
+                                   r.over ? SkillBandName(hint::BandOf(r.cost)) : QString()});
         item->setData(0, Qt::UserRole, int(i));
         for (const int column : {1, 2, 3, 4}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -267,6 +274,10 @@ void ReviewPanel::FillReview() {
                      [&](std::size_t a, std::size_t b) { return r.decisions[a].cost > r.decisions[b].cost; });
     marks_->setText(MarkCounts(r));
     marks_->setAccessibleName(marks_->text());
+    // The skill figure names a whole game's play: a game left, or still played, has none.
+    skill_->setText(r.over ? NumbersKeptWithTheirWord(SkillSaid(r)) : QString());
+    skill_->setAccessibleName(r.over ? SkillSaid(r) : QString());
+    skill_->setVisible(r.over);
     {
         const QSignalBlocker quiet(decisions_);
         decisions_->clear();
@@ -348,19 +359,21 @@ std::vector<std::size_t> ReviewPanel::Mistakes() const {
 bool ReviewPanel::NextMistake() {
     const std::vector<std::size_t> mistakes = Mistakes();
     if (mistakes.empty()) return false;
-    // After the one tried, or the one chosen in the list; from the costliest otherwise.
-    std::optional<std::size_t> after;
+    // After the one tried; from the review, the one chosen in the list if it is a
+    // mistake, else the first after it; from the costliest otherwise.
     const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
-    if (trying()) {
-        const auto at = std::find(all.begin(), all.end(), try_->decision());
-        if (at != all.end()) after = std::size_t(at - all.begin());
-    } else if (const int row = decisions_->currentRow(); row >= 0 && std::size_t(row) < order_.size()) {
-        after = order_[std::size_t(row)];
-    }
     auto next = mistakes.begin();
-    if (after) {
-        const auto at = std::find(mistakes.begin(), mistakes.end(), *after);
+    if (trying()) {
+        const auto tried = std::find(all.begin(), all.end(), try_->decision());
+        const auto at = tried == all.end() ? mistakes.end()
+                                           : std::find(mistakes.begin(), mistakes.end(), std::size_t(tried - all.begin()));
         if (at != mistakes.end()) next = at + 1 == mistakes.end() ? mistakes.begin() : at + 1;
+    } else if (const int row = decisions_->currentRow(); row >= 0 && std::size_t(row) < order_.size()) {
+        for (std::size_t r = std::size_t(row); r < order_.size(); ++r)
+            if (const auto at = std::find(mistakes.begin(), mistakes.end(), order_[r]); at != mistakes.end()) {
+                next = at;
+                break;
+            }
     }
     try_->Start(all[*next]);
     tryPage_->setFocusProxy(try_->board());

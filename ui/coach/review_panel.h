@@ -75,6 +75,7 @@ private:
     bool stale_ = false;  // the game shown has decisions the list has not: a try was open
     QWidget* reviewPage_ = nullptr;
     QLabel* marks_ = nullptr;
+    QLabel* skill_ = nullptr;
     QListWidget* decisions_ = nullptr;
     ReviewBoard* board_ = nullptr;
     QPushButton* tryAgain_ = nullptr;

@@ -13,9 +13,9 @@
 
 namespace marvolt {
 
-// The marks a decision gets from its cost, the best first.
-enum class ReviewMark { Best, Inaccuracy, Mistake, Blunder };
-inline constexpr int kReviewMarks = 4;
+// The marks a decision gets from its cost, the best first (the coach's own).
+using ReviewMark = hint::Mark;
+inline constexpr int kReviewMarks = hint::kMarks;
 ReviewMark MarkOf(const ReviewedChoice& decision);
 // The smallest cost of a mark past Best.
 double LowestCostOf(ReviewMark mark);
@@ -29,17 +29,28 @@ QString NumbersKeptWithTheirWord(QString text);
 // the worst first, leaving out the marks no decision has.
 QString MarkCounts(const CoachReview& review);
 
+// The skill figure of a whole game (what its choices cost in all) named by the
+// reference player whose band it falls in, with the band's limits: "Skill: like the
+// coach (a cost under 780 in all)."
+QString SkillSaid(const CoachReview& review);
+// The band's short name, for the list of games: "like the coach".
+QString SkillBandName(hint::SkillBand band);
+
+// Why a costly choice costs what it does, in one or two sentences; empty for a reason
+// of kind None.
+QString ReasonSaid(const hint::Reason& reason);
+
 // The direction and key of choice `spot` from the ball's spot `ball` ("south-east",
 // "Page Down"); a start circle's (ball kNoSpot) is "start" and its number.
 std::pair<QString, QString> WayTo(SpotId ball, SpotId spot);
 
 // "Roll 7: south-east (Page Down) to Dot 23 instead of south (Down) to Dot 27, a
-// mistake costing 470." Shown `unbroken`, a line breaks only between the names (and
-// after a name's comma), never inside one.
+// mistake costing 470.", and for a costly one its reason after it. Shown `unbroken`,
+// a line breaks only between the names (and after a name's comma), never inside one.
 QString ReviewLine(const ReviewedChoice& decision, bool unbroken = false);
 
 // The decision as it would have been with `spot` chosen in its place: its cost and
-// mark from the position's choices.
+// mark from the position's choices, and its reason from the position's facts.
 ReviewedChoice WithChoice(const ReviewedChoice& decision, SpotId spot);
 
 } // namespace marvolt
