@@ -38,6 +38,7 @@ struct MonkeyCounts {
     long long secondTries = 0;  // checked events with a second try on the screen
     long long gameLists = 0;  // checked events with the list of the run's games on the screen
     long long heldMoves = 0;  // moves the warning held
+    long long heldAfterWarnWithCoachOff = 0;  // of those, held after the warning went on with the coach off
 };
 
 // Runs `events` events from `seed` in the running QApplication (offscreen). Returns an
