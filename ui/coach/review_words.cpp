@@ -94,7 +94,8 @@ QString SkillSaid(const CoachReview& review) {
     const hint::SkillBand band = hint::BandOf(review.cost);
     const int i = static_cast<int>(band);
     const QString low = i == 0 ? QString() : FormatScore(hint::UpperLimitOf(hint::SkillBand(i - 1)));
-    const QString high = FormatScore(hint::UpperLimitOf(band));
+    // The weakest band has no upper limit to write.
+    const QString high = band == hint::SkillBand::Random ? QString() : FormatScore(hint::UpperLimitOf(band));
     switch (band) {
         case hint::SkillBand::Coach:
             return QCoreApplication::translate("frmCoach", "Skill: like the coach, whose choices cost under %1 in all.").arg(high);
