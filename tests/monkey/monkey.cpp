@@ -53,6 +53,7 @@
 #include "ui/app.h"
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
+#include "ui/coach/course_graph.h"
 #include "ui/coach/coach_window.h"
 #include "ui/coach/review_panel.h"
 #include "ui/coach/second_try.h"
@@ -602,6 +603,7 @@ private:
         thought_ = false;
         if (Chance(75)) LetTheCoachThink();
         Check(before);
+        CheckDotClicked();
         // The same click or key on a held move makes it.
         if (madeAgain_ != kNoSpot && failure_.empty() && (chosen_ == chosen || lastChosen_ != madeAgain_))
             Fail(std::string("the held move to ") + std::string(Board::Get().spot(madeAgain_).name) +
@@ -796,14 +798,18 @@ private:
         if (!reviewList || reviewList->count() != int(decisions.size()))
             return "the Coach window's review list is not the review's decisions";
         // The decision chosen in the list, largest cost first, shows its position: the
-        // list's current row, or the costliest while the list has none (it gets one only
-        // once it has had the keys).
+        // list's current row, or while it has none (it gets one only once it has had the
+        // keys) the row selected, the costliest at first; with neither, no position.
         std::vector<std::size_t> order(decisions.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
         ReviewBoard expected;
-        if (const int row = reviewList->currentRow() >= 0 ? reviewList->currentRow() : 0; row < int(order.size())) {
+        const QList<QListWidgetItem*> chosen = reviewList->selectedItems();
+        const int row = reviewList->currentRow() >= 0 ? reviewList->currentRow()
+                        : chosen.isEmpty()              ? -1
+                                                        : reviewList->row(chosen.front());
+        if (row >= 0 && row < int(order.size())) {
             const ReviewedChoice& d = decisions[order[std::size_t(row)]];
             expected.Show(&d.before, d.made, d.best);
         }
@@ -812,6 +818,20 @@ private:
             return "the review's small board shows another position than the decision chosen";
         ++counts_.reviews;
         return {};
+    }
+
+    // The graph took a click on one of its dots: the review shows that decision, chosen.
+    void CheckDotClicked() {
+        const DotClick click = std::exchange(dotClicked_, {});
+        // A click the graph did not take (a modal window held it up, say) opens nothing.
+        if (!failure_.empty() || !click.graph || !click.opened) return;
+        CoachWindow* window = qobject_cast<CoachWindow*>(click.graph->window());
+        const auto* panel = window ? window->findChild<ReviewPanel*>() : nullptr;
+        const auto* list = window ? window->findChild<QListWidget*>("lstReview") : nullptr;
+        if (!panel || !list || !list->isVisible() || !list->currentItem() ||
+            list->currentItem()->data(Qt::AccessibleTextRole).toString() != click.said)
+            return Fail("a click on the graph's point of \"" + click.said.toStdString() + "\" did not open it in the review");
+        ++counts_.graphPoints;
     }
 
     // At most one window of type W (and of the kind `is` picks) is open.
@@ -1215,7 +1235,17 @@ private:
             const Qt::MouseButton button = how < 8 ? Qt::LeftButton : Qt::RightButton;
             const bool twice = how == 9;
             Note(std::string(twice ? "double click " : button == Qt::LeftButton ? "click " : "right click ") + Describe(p));
+            // A click on one of the graph's dots must open its decision in the review.
+            QMetaObject::Connection heard;
+            if (p.what.rfind("graph point ", 0) == 0 && button == Qt::LeftButton)
+                if (auto* graph = coach->findChild<CourseGraph*>()) {
+                    const std::size_t i = std::stoul(p.what.substr(12));
+                    dotClicked_ = {graph, i, graph->DecisionSaid(i), false};
+                    heard = connect(graph, &CourseGraph::decisionOpened, this,
+                                    [this, i](std::size_t opened) { dotClicked_.opened |= opened == i; });
+                }
             ClickAt(p, twice ? Qt::LeftButton : button, twice);
+            disconnect(heard);
         } else if (pick < 98) {
             const KeyPress k = Pick(kCoachKeys);
             Note("key " + KeyName(k) + " in frmCoach");
@@ -1248,6 +1278,10 @@ private:
         }
         if (auto* review = coach.findChild<QListWidget*>("lstReview"))
             for (int i = 0; i < review->count(); ++i) add(*review, review->model()->index(i, 0), "decision " + std::to_string(i));
+        // The graph's dots, one a decision of the game in play.
+        if (auto* graph = coach.findChild<CourseGraph*>(); graph && graph->isVisible())
+            for (std::size_t i = 0; i < graph->decisionCount(); ++i)
+                items.push_back({&coach, graph->mapTo(&coach, graph->DecisionAt(i).toPoint()), "graph point " + std::to_string(i)});
         const int pick = Below(100);
         if (pick < 60 && !items.empty()) return Pick(items);
         if (pick < 90) {
@@ -1335,6 +1369,13 @@ private:
     SpotId lastChosen_ = kNoSpot;
     SpotId madeAgain_ = kNoSpot;  // the held move the event's click or key makes
     bool thought_ = false;        // the coach finished every analysis after this event
+    struct DotClick {
+        QPointer<CourseGraph> graph;
+        std::size_t decision = 0;
+        QString said;             // the decision's line in the review
+        bool opened = false;      // the graph asked for it to be opened
+    };
+    DotClick dotClicked_;         // the graph's dot the event clicked
     std::deque<std::string> recent_;
     std::string failure_;
 };

@@ -37,6 +37,7 @@ struct MonkeyCounts {
     long long reviews = 0;    // checked events with a game's review on the screen
     long long secondTries = 0;  // checked events with a second try on the screen
     long long gameLists = 0;  // checked events with the list of the run's games on the screen
+    long long graphPoints = 0;  // clicks on the graph's points that opened their decision
     long long heldMoves = 0;  // moves the warning held
     long long heldAfterWarnWithCoachOff = 0;  // of those, held after the warning went on with the coach off
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,6 +80,24 @@ protected:
                                  Decision(at_.move, "100TL3", "Dot0", 600, false, 2, moves),
                                  Decision(at_.move, "100TL3", "Dot0", 1200, false, 5, moves)};
         return view;
+    }
+
+    // The game in play before roll 6, its first two decisions reviewed so far.
+    CoachView InPlay() const {
+        CoachView playing;
+        playing.stage = CoachView::Stage::BeforeRoll;
+        CoachReview now = ReviewView().review;
+        now.over = false;
+        now.decisions.resize(2);
+        playing.games = {now};
+        return playing;
+    }
+    // Its review, opened from the list of games.
+    QListWidget* OpenItsReview(const CoachView& playing) {
+        window_->ShowView(playing);
+        Child<QPushButton>("cmdGameReviews")->click();
+        Child<QPushButton>("cmdOpenReview")->click();
+        return Child<QListWidget>("lstReview");
     }
 
     Positions at_;
@@ -364,14 +383,23 @@ TEST_F(ReviewTest, TheListOfGamesOpensEachReviewAndLeadsBackToTheGame) {
     auto* games = Child<QTreeWidget>("lstGames");
     ASSERT_TRUE(games->isVisible());
     ASSERT_EQ(games->topLevelItemCount(), 3);
+    // As read (the marks on one line; shown, on as many as the column needs, each in it,
+    // once the list has its width).
+    QCoreApplication::processEvents();
     const auto row = [&](int i) {
         QStringList cells;
-        for (int c = 0; c < games->columnCount(); ++c) cells << games->topLevelItem(i)->text(c);
+        for (int c = 0; c < games->columnCount(); ++c) {
+            const QTreeWidgetItem* item = games->topLevelItem(i);
+            const QVariant read = item->data(c, Qt::AccessibleTextRole);
+            cells << (read.isValid() ? read.toString() : item->text(c));
+            for (const QString& line : item->text(c).split('\n'))
+                EXPECT_LE(games->fontMetrics().horizontalAdvance(line), games->header()->sectionSize(c)) << line.toStdString();
+        }
         return cells.join(" | ").toStdString();
     };
     // A skill only for a whole game.
-    EXPECT_EQ(row(0), "1 | 6100 | 7650 | +0 | 1840 | 1 blunder, 1 mistake, 1 as good as the best | like the table player");
-    EXPECT_EQ(row(1), "2, left | 900 | 7650 | \u2212300 | 1840 | 1 as good as the best | ");
+    EXPECT_EQ(row(0), "1 | 6100 | 7650 | +0 | 1840 | like the table player | 1 blunder, 1 mistake, 1 as good as the best");
+    EXPECT_EQ(row(1), "2, left | 900 | 7650 | \u2212300 | 1840 |  | 1 as good as the best");
     EXPECT_EQ(row(2), "3, in play | 900 | 7650 | \u2212300 | 1840 |  | ");
     EXPECT_TRUE(games->hasFocus());
 
@@ -394,16 +422,8 @@ TEST_F(ReviewTest, TheListOfGamesOpensEachReviewAndLeadsBackToTheGame) {
 // A try at a decision of the game in play stays on its position while the game goes
 // on; back at the review, the list has the decisions made meanwhile, the one tried chosen.
 TEST_F(ReviewTest, BackFromATryTheReviewOfTheGameInPlayHasItsNewDecisions) {
-    CoachView playing;
-    playing.stage = CoachView::Stage::BeforeRoll;
-    CoachReview now = ReviewView().review;
-    now.over = false;
-    now.decisions.resize(2);
-    playing.games = {now};
-    window_->ShowView(playing);
-    Child<QPushButton>("cmdGameReviews")->click();
-    Child<QPushButton>("cmdOpenReview")->click();
-    auto* list = Child<QListWidget>("lstReview");
+    CoachView playing = InPlay();
+    auto* list = OpenItsReview(playing);
     ASSERT_EQ(list->count(), 2);
     list->setFocus();
     list->setCurrentRow(1);  // roll 1, the cheaper
@@ -424,6 +444,23 @@ TEST_F(ReviewTest, BackFromATryTheReviewOfTheGameInPlayHasItsNewDecisions) {
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_TRUE(list->currentItem()->text().startsWith("Roll\u00A05:")) << list->currentItem()->text().toStdString();
+}
+
+// The decision chosen in the review of the game in play stays chosen, with its board,
+// as the game goes on and the review gains decisions that sort before it.
+TEST_F(ReviewTest, TheDecisionChosenStaysChosenAsTheGameInPlayGoesOn) {
+    CoachView playing = InPlay();
+    auto* list = OpenItsReview(playing);
+    list->setFocus();
+    list->setCurrentRow(1);  // roll 1
+    const QImage board = window_->findChild<ReviewBoard*>()->picture();
+    playing.games.front().decisions = ReviewView().review.decisions;  // roll 5's blunder sorts first
+    window_->ShowView(playing);
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_GE(list->currentRow(), 0);
+    EXPECT_TRUE(list->currentItem()->data(Qt::AccessibleTextRole).toString().startsWith("Roll 1:"));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(window_->findChild<ReviewBoard*>()->picture(), board);
 }
 
 } // namespace

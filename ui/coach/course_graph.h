@@ -27,6 +27,8 @@ public:
     // Where point i is drawn, for the line (expected) or the steps (score).
     QPointF ExpectedAt(std::size_t i) const;
     QPointF ScoreAt(std::size_t i) const;
+    // The decisions it has dots for.
+    std::size_t decisionCount() const { return decisions_.size(); }
     // Where decision i's dot is drawn: at its roll, on the line.
     QPointF DecisionAt(std::size_t i) const;
     // The rolls the axis runs over; none while the coach has seen none.

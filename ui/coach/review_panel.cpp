@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,6 +104,12 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     reviewPage_->setFocusProxy(decisions_);
     addWidget(reviewPage_);
     connect(decisions_, &QListWidget::currentRowChanged, this, &ReviewPanel::ShowRow);
+    // In a list without a current row, the row chosen is the one selected, or none.
+    connect(decisions_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (decisions_->currentRow() >= 0) return;
+        const QList<QListWidgetItem*> chosen = decisions_->selectedItems();
+        ShowRow(chosen.isEmpty() ? -1 : decisions_->row(chosen.front()));
+    });
     connect(decisions_, &QListWidget::itemActivated, this, [this] { TryAgain(); });
     connect(tryAgain_, &QPushButton::clicked, this, &ReviewPanel::TryAgain);
     connect(nextMistake_, &QPushButton::clicked, this, &ReviewPanel::NextMistake);
@@ -147,8 +154,17 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
     gameList_->setObjectName("lstGames");
     gameList_->setAccessibleName(QCoreApplication::translate("frmCoach", "This run's games"));
     gameList_->setRootIsDecorated(false);
-    gameList_->setHeaderLabels({QCoreApplication::translate("frmCoach", "Game"), QCoreApplication::translate("frmCoach", "Final score"), QCoreApplication::translate("frmCoach", "Start"), QCoreApplication::translate("frmCoach", "Luck"), QCoreApplication::translate("frmCoach", "Cost"), QCoreApplication::translate("frmCoach", "Marks"), QCoreApplication::translate("frmCoach", "Skill")});
+    gameList_->setHeaderLabels({QCoreApplication::translate("frmCoach", "Game"), QCoreApplication::translate("frmCoach", "Final score"),
+                                QCoreApplication::translate("frmCoach", "Start"), QCoreApplication::translate("frmCoach", "Luck"),
+                                QCoreApplication::translate("frmCoach", "Cost"), QCoreApplication::translate("frmCoach", "Skill"),
+                                QCoreApplication::translate("frmCoach", "Marks")});
+    // The marks take the rest of the row, on more lines where they need them, so every
+    // column stays in sight with no sideways scrolling.
+    gameList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gameList_->header()->setStretchLastSection(false);
     gameList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gameList_->header()->setSectionResizeMode(6, QHeaderView::Stretch);
+    gameList_->viewport()->installEventFilter(this);
     caption->setBuddy(gameList_);
     games->addWidget(gameList_, 1);
     auto* gameButtons = new QHBoxLayout;
@@ -182,6 +198,9 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QStackedWidget(parent) {
 }
 
 bool ReviewPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The marks' lines follow the list's width, once the header has laid out its columns.
+    if (watched == gameList_->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &ReviewPanel::WrapMarks, Qt::QueuedConnection);
     if ((watched == decisions_ || watched == gameList_) && event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
@@ -215,7 +234,7 @@ void ReviewPanel::SetGames(const std::vector<CoachReview>& games) {
     // the player is back from the try.
     if (game_ && !same) {
         if (trying()) stale_ = true;
-        else FillReview();
+        else FillReview(true);
     }
 }
 
@@ -223,7 +242,7 @@ void ReviewPanel::BackToReview() {
     const ReviewedChoice tried = try_->decision();
     setCurrentWidget(reviewPage_);
     if (!game_) return;
-    if (stale_) FillReview();
+    if (stale_) FillReview(true);
     // The decision tried stays chosen.
     const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
     if (const auto at = std::find(all.begin(), all.end(), tried); at != all.end())
@@ -242,12 +261,37 @@ void ReviewPanel::FillGames() {
                                                       : QCoreApplication::translate("frmCoach", "%1, left").arg(number);
         auto* item = new QTreeWidgetItem(
             gameList_, QStringList{game, QString::number(r.final), FormatScore(r.start), Signed(r.luck),
-                                   FormatScore(r.cost), MarkCounts(r),
-                                   r.over ? SkillBandName(hint::BandOf(r.cost)) : QString()});
+                                   FormatScore(r.cost), r.over ? SkillBandName(hint::BandOf(r.cost)) : QString(),
+                                   MarkCounts(r)});
+        item->setData(6, Qt::AccessibleTextRole, MarkCounts(r));
+        item->setData(6, Qt::UserRole, MarkCountParts(r));
         item->setData(0, Qt::UserRole, int(i));
         for (const int column : {1, 2, 3, 4}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (current >= 0 && current < gameList_->topLevelItemCount()) gameList_->setCurrentItem(gameList_->topLevelItem(current));
+    WrapMarks();
+}
+
+void ReviewPanel::WrapMarks() {
+    // The marks' counts on as many lines as the column's width needs, a count never broken.
+    int room = gameList_->viewport()->width() - 2 * (gameList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 4;
+    for (int column = 0; column < 6; ++column) room -= gameList_->header()->sectionSize(column);
+    const QFontMetrics metrics(gameList_->font());
+    const QString separator = CountSeparator();
+    for (int i = 0; i < gameList_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = gameList_->topLevelItem(i);
+        QStringList lines;
+        for (const QString& part : item->data(6, Qt::UserRole).toStringList()) {
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + separator + part) <= room)
+                lines.back() += separator + part;
+            else if (lines.isEmpty())
+                lines << part;
+            else
+                lines.back() += separator.trimmed(), lines << part;
+        }
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (item->text(6) != text) item->setText(6, text);
+    }
 }
 
 void ReviewPanel::ShowGameList() {
@@ -264,8 +308,20 @@ void ReviewPanel::ShowGame(std::size_t game) {
     setCurrentWidget(reviewPage_);
 }
 
-void ReviewPanel::FillReview() {
+void ReviewPanel::FillReview(bool keepChosen) {
     stale_ = false;
+    // The decision chosen stays chosen as its game's review grows, found by its roll.
+    std::optional<int> keptRoll;
+    bool wasCurrent = false;
+    if (keepChosen) {
+        const QList<QListWidgetItem*> chosen = decisions_->selectedItems();
+        const int row = decisions_->currentRow() >= 0 ? decisions_->currentRow()
+                        : chosen.isEmpty()           ? -1
+                                                     : decisions_->row(chosen.front());
+        wasCurrent = decisions_->currentRow() >= 0;
+        if (row >= 0 && std::size_t(row) < order_.size() && std::size_t(row) < shownRolls_.size())
+            keptRoll = shownRolls_[std::size_t(row)];
+    }
     const CoachReview& r = games_[*game_];
     order_.resize(r.decisions.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -281,10 +337,12 @@ void ReviewPanel::FillReview() {
     {
         const QSignalBlocker quiet(decisions_);
         decisions_->clear();
+        shownRolls_.clear();
         for (const std::size_t i : order_) {
             const ReviewedChoice& d = r.decisions[i];
             auto* item = new QListWidgetItem(MarkIcon(MarkOf(d)), ReviewLine(d, true), decisions_);
             item->setData(Qt::AccessibleTextRole, ReviewLine(d));
+            shownRolls_.push_back(d.roll);
         }
     }
     nextMistake_->setEnabled(!Mistakes().empty());
@@ -292,11 +350,15 @@ void ReviewPanel::FillReview() {
     // The costliest decision's position shows at once, chosen; a current row only in a
     // list that has the keys: Qt's item views tell a screen reader that their current
     // row has the focus even in a window that has none.
-    if (decisions_->count() > 0 && decisions_->hasFocus()) {
-        decisions_->setCurrentRow(0);
+    int row = decisions_->count() > 0 ? 0 : -1;
+    if (keptRoll)
+        if (const auto at = std::find(shownRolls_.begin(), shownRolls_.end(), *keptRoll); at != shownRolls_.end())
+            row = int(at - shownRolls_.begin());
+    if (row >= 0 && (decisions_->hasFocus() || wasCurrent)) {
+        decisions_->setCurrentRow(row);
     } else {
-        if (decisions_->count() > 0) decisions_->item(0)->setSelected(true);
-        ShowRow(decisions_->count() > 0 ? 0 : -1);
+        if (row >= 0) decisions_->item(row)->setSelected(true);
+        ShowRow(row);
     }
 }
 

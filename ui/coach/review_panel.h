@@ -64,14 +64,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FillReview();
+    // The review of the game shown; `keepChosen`, the decision chosen stays so.
+    void FillReview(bool keepChosen = false);
     void FillGames();
+    void WrapMarks();
     void ShowRow(int row);
     std::vector<std::size_t> Mistakes() const;
 
     std::vector<CoachReview> games_;
     std::optional<std::size_t> game_;
     std::vector<std::size_t> order_;  // the list's rows, as indices of the review's decisions
+    std::vector<int> shownRolls_;     // the rolls of the list's rows' decisions
     bool stale_ = false;  // the game shown has decisions the list has not: a try was open
     QWidget* reviewPage_ = nullptr;
     QLabel* marks_ = nullptr;

@@ -68,7 +68,7 @@ QString NumbersKeptWithTheirWord(QString text) {
     return text;
 }
 
-QString MarkCounts(const CoachReview& review) {
+QStringList MarkCountParts(const CoachReview& review) {
     std::array<int, kReviewMarks> counts{};
     for (const ReviewedChoice& d : review.decisions) ++counts[std::size_t(MarkOf(d))];
     QStringList parts;
@@ -76,9 +76,13 @@ QString MarkCounts(const CoachReview& review) {
     if (const int n = counts[std::size_t(ReviewMark::Mistake)]) parts << QCoreApplication::translate("frmCoach", "%n mistakes", nullptr, n);
     if (const int n = counts[std::size_t(ReviewMark::Inaccuracy)]) parts << QCoreApplication::translate("frmCoach", "%n inaccuracies", nullptr, n);
     if (const int n = counts[std::size_t(ReviewMark::Best)]) parts << QCoreApplication::translate("frmCoach", "%n as good as the best", nullptr, n);
-    // The separator is the translators' too: French spaces it otherwise.
-    return parts.join(QCoreApplication::translate("frmCoach", ", "));
+    return parts;
 }
+
+// The separator is the translators' too: French spaces it otherwise.
+QString CountSeparator() { return QCoreApplication::translate("frmCoach", ", "); }
+
+QString MarkCounts(const CoachReview& review) { return MarkCountParts(review).join(CountSeparator()); }
 
 QString SkillBandName(hint::SkillBand band) {
     switch (band) {

@@ -28,6 +28,9 @@ QString NumbersKeptWithTheirWord(QString text);
 // "2 blunders, 1 mistake, 31 as good as the best": the review's decisions by mark,
 // the worst first, leaving out the marks no decision has.
 QString MarkCounts(const CoachReview& review);
+// The same counts one by one, and what joins them.
+QStringList MarkCountParts(const CoachReview& review);
+QString CountSeparator();
 
 // The skill figure of a whole game (what its choices cost in all) named by the
 // reference player whose band it falls in, with the band's limits: "Skill: like the
