@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         marvolt::CoachSession session(marvolt::CoachSession::ShippedAnalyser());
         if (!off) {
             window.SetCoach(true, false);
-            session.Follow(&window);
+            session.Follow(&window.followed());
             application.session = &session;
             application.coachWindow = session.window();
         }

@@ -12,7 +12,8 @@
 // main window on a screen too small for its usual width. With "try" the review opens
 // a second try at the game's costliest mistake, and with SPOT (a spot's name, "Dot23")
 // chooses that spot there. With "games N" the game of the STEPS steps is followed by
-// a new one of N steps, and the Coach window lists the two.
+// a new one of N steps, and the Coach window lists the two. The coach searches as it
+// ships but without its deadline, so a busy machine draws the same values.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -20,11 +21,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "ui/windows/about_window.h"
+#include "hint/search.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/review_panel.h"
 #include "ui/coach/second_try.h"
@@ -101,6 +105,17 @@ int Save(QWidget& window, const char* path) {
     return 0;
 }
 
+// The shipped search's rollouts and threads with no deadline: the same values every run.
+marvolt::CoachSession::Analyser CountedAnalyser() {
+    return [](const marvolt::hint::CompactGame& game, const std::atomic<bool>& cancel) {
+        marvolt::hint::Budget budget = marvolt::hint::ShippedBudget(4);
+        budget.time = std::chrono::nanoseconds(0);
+        std::optional<marvolt::hint::Hint> hint = marvolt::hint::Search(game, budget, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,9 +156,9 @@ int main(int argc, char** argv) {
     shown->show();
     std::unique_ptr<marvolt::CoachSession> session;
     if (coach) {
-        session = std::make_unique<marvolt::CoachSession>(marvolt::CoachSession::ShippedAnalyser());
+        session = std::make_unique<marvolt::CoachSession>(CountedAnalyser());
         shown->SetCoach(true, false);
-        session->Follow(shown);
+        session->Follow(&shown->followed());
     }
     const auto play = [&](marvolt::DiceWindow& window, int steps) {
         for (int i = 0; i < steps && i < int(std::size(kScript)); ++i) {
@@ -177,7 +192,7 @@ int main(int argc, char** argv) {
         shown->SetCoach(true, false);
         shown->show();
         first->hide();
-        session->Follow(shown);
+        session->Follow(&shown->followed());
         play(*shown, games);
     }
     marvolt::DiceWindow& window = *shown;

@@ -693,7 +693,7 @@ private:
             if (gate_.running() != 0) Fail("an analysis runs with the coach and its warning off");
             return;
         }
-        if (coach->following() != main) return Fail("the coach follows another main window than the current one");
+        if (coach->following() != (main ? &main->followed() : nullptr)) return Fail("the coach follows another main window than the current one");
         if (shown) {
             if (coach->window() != shown) return Fail("the Coach window shown is not the coach's");
             ++counts_.coachShown;
@@ -888,10 +888,9 @@ private:
         // A hint's ring and scores, and the keyboard's focus square, lie over the lines.
         std::vector<QRectF> marks;
         const auto* canvas = qobject_cast<BoardCanvas*>(board);
-        if (canvas && canvas->hint()) {
-            const hint::Hint& hint = *canvas->hint();
-            const HintPlacement placement = PlaceHint(hint);
-            if (hint.best != kNoSpot) marks.push_back(placement.ring.adjusted(-2, -2, 2, 2));
+        if (canvas && canvas->hintMarks()) {
+            const HintPlacement& placement = *canvas->hintMarks();
+            if (placement.best != kNoSpot) marks.push_back(placement.ring.adjusted(-2, -2, 2, 2));
             for (const HintLabel& label : placement.labels) marks.push_back(label.box.adjusted(-1, -1, 1, 1));
         }
         if (canvas && canvas->hasFocus() && canvas->focusSpot() != kNoSpot)

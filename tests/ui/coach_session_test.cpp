@@ -14,7 +14,9 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "game/forced_seams.h"
@@ -186,7 +188,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked());
     EXPECT_TRUE(Main()->findChild<BoardCanvas*>("board")->coachMarks());
     ASSERT_NE(Coach(), nullptr);
-    EXPECT_EQ(Coach()->following(), Main());
+    EXPECT_EQ(Coach()->following(), &Main()->followed());
     EXPECT_EQ(Coach()->window(), window);
     EXPECT_EQ(CoachWindows(), 1);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
@@ -810,6 +812,54 @@ TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {
     Roll(3, 5);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
     QTRY_COMPARE(Coach()->lastSaid(), "Best: Start circle 5, expected 5400; Start circle 3 costs 200");
+}
+
+
+// Game, Hint with the coach on shows the coach's own analysis of the position and
+// searches nothing: asked once the coach has it, at once; asked before, as soon as it
+// comes; and an action in between drops it, as it drops any hint.
+TEST_F(CoachSessionTest, WithTheCoachOnTheHintIsTheCoachsAnalysis) {
+    const auto calls = std::make_shared<std::atomic<int>>(0);
+    app_->SetCoachAnalyser([calls](const CompactGame& game, const std::atomic<bool>& cancel) {
+        ++*calls;
+        return QuickCoach(game, cancel);
+    });
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    const int analysed = *calls;
+    QAction* hint = Menu(Main(), "mnuGameHint");
+    hint->trigger();
+    ASSERT_TRUE(Main()->hint().has_value()) << "the coach had the analysis, yet the hint waited";
+    const SpotId top5 = Board::Get().FindSpot("Top5");
+    EXPECT_TRUE(Main()->hint()->atChoice);
+    EXPECT_EQ(Main()->hint()->best, top5);
+    EXPECT_EQ(Main()->hint()->expected, QuickCoach(CompactGame::From(Main()->game().state()), {})->expected);
+    EXPECT_EQ(Main()->findChild<BoardCanvas*>("board")->hintMarks()->best, top5);
+    EXPECT_FALSE(Main()->hintSearch().Busy());
+    EXPECT_EQ(*calls, analysed);
+
+    // The move drops the hint; asked before the next position is analysed, it comes
+    // with the coach's analysis.
+    Main()->ClickSpot(top5);
+    EXPECT_FALSE(Main()->hint().has_value());
+    hint->trigger();
+    EXPECT_FALSE(Main()->hint().has_value());
+    QTRY_VERIFY(Main()->hint().has_value());
+    EXPECT_FALSE(Main()->hint()->atChoice);
+    EXPECT_EQ(Main()->hint()->expected, Coach()->View().expected);
+    EXPECT_FALSE(Main()->hintSearch().Busy());
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(*calls, analysed + 1) << "the hint searched the position a second time";
+
+    // Asked, then a refused click before the analysis comes: nothing is shown.
+    Roll(3, 5);
+    hint->trigger();
+    Main()->ClickSpot(Board::Get().FindSpot("Top1"));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Main()->hint().has_value());
 }
 
 

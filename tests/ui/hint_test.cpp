@@ -16,7 +16,7 @@
 #include "ui/board/fonts.h"
 #include "ui/board/layout.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/hint_search.h"
+#include "ui/coach/search_worker.h"
 #include "ui/access/spoken.h"
 
 namespace marvolt::test {
@@ -32,7 +32,7 @@ protected:
         window_->SetHintBudget({0ns, 4000, 2});
     }
     BoardCanvas* Board() const { return Child<BoardCanvas>("board"); }
-    const std::optional<hint::Hint>& Shown() const { return Board()->hint(); }
+    const std::optional<hint::Hint>& Shown() const { return window_->hint(); }
     void PressH() { QTest::keyClick(window_, Qt::Key_H); }
     // Waits for the search without handling events, so its result waits in the queue.
     void WaitForTheSearchAlone() {

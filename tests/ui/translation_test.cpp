@@ -332,13 +332,17 @@ TEST_P(FitInLanguage, EveryMessageOfTheRulesFitsItsLineWithItsWidestNumbers) {
     window.show();
     const auto* instructions = window.findChild<QLabel*>("lblInstructions");
     const auto* end = window.findChild<QLabel*>("lblEnd");
-    for (const char* pattern : MessageTemplates()) {
+    for (int id = 1; id < kMessageIds; ++id) {
+        const char* pattern = MessageTemplate(MessageId(id));
         QString message = QString::fromLatin1(pattern);
+        Message widest{MessageId(id), {}};
         if (message.contains('%')) {
             ASSERT_TRUE(kWidestNumbers.count(pattern)) << "no widest numbers for \"" << pattern << '"';
-            for (const QString& number : kWidestNumbers.at(pattern)) message = message.arg(number);
+            const QStringList& numbers = kWidestNumbers.at(pattern);
+            for (int i = 0; i < numbers.size(); ++i) widest.numbers[std::size_t(i)] = std::int16_t(numbers[i].toInt());
+            for (const QString& number : numbers) message = message.arg(number);
         }
-        const QString shown = TranslateMessage(message.toStdString());
+        const QString shown = MessageText(widest, message.toStdString());
         if (std::string(GetParam().code) != "en") {
             EXPECT_NE(shown, message) << "not translated: " << pattern;
         }
@@ -635,13 +639,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Random games, seeded: every message the rules show is made from a template of
 // the table, in the line the test above measures it in, and an English window
 // shows it byte for byte; a German one shows it translated, numbers carried over.
-TEST(RulesMessages, EveryMessageOfRandomGamesHasItsTemplateAndStaysEnglishWithoutTranslation) {
-    std::set<std::string> instructions, ends;
+TEST(RulesMessages, EveryMessageOfRandomGamesIsItsTemplateAndStaysEnglishWithoutTranslation) {
+    // Each line as the rules left it: the message, and the caption beside it.
+    std::map<std::pair<int, std::array<std::int16_t, 2>>, std::string> instructions, ends;
+    const auto note = [](auto& lines, const Message& message, std::string_view caption) {
+        lines.emplace(std::pair(int(message.id), message.numbers), std::string(caption));
+    };
     std::mt19937 random(20261220);
     test::ForcedSeams seams;
     for (int played = 0; played < 2000; ++played) {
         Game game(seams);
-        instructions.insert(game.state().lblInstructions);
+        note(instructions, game.state().instructionsMessage, game.state().lblInstructions);
         for (int event = 0; event < 2000 && !game.IsOver(); ++event) {
             const SpotList choices = game.Choices();
             if (game.state().cmdRollEnabled || choices.empty()) {
@@ -649,48 +657,58 @@ TEST(RulesMessages, EveryMessageOfRandomGamesHasItsTemplateAndStaysEnglishWithou
             } else {
                 game.ClickTarget(choices[int(random() % choices.size())]);
             }
-            instructions.insert(game.state().lblInstructions);
-            ends.insert(game.state().lblEnd);
+            note(instructions, game.state().instructionsMessage, game.state().lblInstructions);
+            note(ends, game.state().endMessage, game.state().lblEnd);
         }
         ASSERT_TRUE(game.IsOver());
     }
-    ends.erase("");
-    ends.erase(" ");
 
-    std::set<std::string> seen;
-    const auto check = [&seen](const std::set<std::string>& messages, bool secondLine) {
-        for (const std::string& message : messages) {
-            SCOPED_TRACE(message);
+    std::set<MessageId> seen;
+    const auto check = [&seen](const auto& lines, bool secondLine) {
+        for (const auto& [key, caption] : lines) {
+            SCOPED_TRACE(caption);
+            const Message message{MessageId(key.first), key.second};
+            if (message.id == MessageId::None) {
+                EXPECT_TRUE(secondLine && (caption.empty() || caption == " ")) << "a line with no message";
+                EXPECT_EQ(MessageText(message, caption).toStdString(), caption);
+                continue;
+            }
+            seen.insert(message.id);
+            // The caption is the message's template with the message's numbers.
+            const char* pattern = MessageTemplate(message.id);
+            QString english = QString::fromLatin1(pattern);
             QStringList numbers;
-            const char* pattern = MessageTemplateOf(QString::fromStdString(message), &numbers);
-            ASSERT_NE(pattern, nullptr);
-            seen.insert(pattern);
+            for (int i = 0; i < 2; ++i) {
+                if (english.contains(QStringLiteral("%") + QString::number(i + 1)))
+                    numbers << QString::number(message.numbers[std::size_t(i)]);
+            }
+            for (const QString& number : numbers) english = english.arg(number);
+            EXPECT_EQ(english.toStdString(), caption);
             EXPECT_EQ(kSecondLine.count(pattern) == 1, secondLine);
-            EXPECT_EQ(TranslateMessage(message).toStdString(), message);
+            EXPECT_EQ(MessageText(message, caption).toStdString(), caption);
             ASSERT_TRUE(UseLanguage("de"));
-            const QString german = TranslateMessage(message);
+            const QString german = MessageText(message, caption);
             UseLanguage("en");
-            EXPECT_NE(german.toStdString(), message);
+            EXPECT_NE(german.toStdString(), caption);
             for (const QString& number : numbers) EXPECT_TRUE(german.contains(number)) << german.toStdString();
         }
     };
     check(instructions, false);
     check(ends, true);
-    // The games reach every template but the rating a random player hardly ever earns.
-    const std::set<std::string> rare = {"Excellent, you are a true Marvolt Wizard!"};
-    for (const char* pattern : MessageTemplates()) {
-        if (!rare.count(pattern)) {
-            EXPECT_TRUE(seen.count(pattern)) << "never seen: " << pattern;
+    // The games reach every message but the rating a random player hardly ever earns.
+    for (int id = 1; id < kMessageIds; ++id) {
+        if (MessageId(id) != MessageId::Excellent) {
+            EXPECT_TRUE(seen.count(MessageId(id))) << "never seen: " << MessageTemplate(MessageId(id));
         }
     }
 }
 
-TEST(RulesMessages, ATextMadeFromNoTemplateIsShownAsItIs) {
+TEST(RulesMessages, ALineWithNoMessageOrNoTranslationShowsTheRulesCaption) {
     ASSERT_TRUE(UseLanguage("fr"));
-    for (const std::string text : {"", " ", "Score Bonus of ", "Score Bonus of 1000 ", "Now roll the dice"})
-        EXPECT_EQ(TranslateMessage(text).toStdString(), text);
-    EXPECT_EQ(TranslateMessage("Score Bonus of 800"), "Bonus de 800 points");
+    for (const std::string text : {"", " "}) EXPECT_EQ(MessageText({}, text).toStdString(), text);
+    EXPECT_EQ(MessageText({MessageId::SectionBonus, {800, 0}}, "Score Bonus of 800"), "Bonus de 800 points");
     UseLanguage("en");
+    EXPECT_EQ(MessageText({MessageId::SectionBonus, {800, 0}}, "Score Bonus of 800"), "Score Bonus of 800");
 }
 
 } // namespace

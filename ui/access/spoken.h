@@ -31,7 +31,7 @@ QString MoveSaid(const Game& game, const Outcome& outcome);
 // Why a click the game refused or ignored did nothing, as the game told it;
 // `direction` is the way a key pointed, or null for a click or a digit.
 QString RefusalSaid(const Outcome& outcome, const Direction* direction);
-// Why Enter or Space does not roll now.
-QString RollRefusalSaid(const Game& game);
+// Why Enter or Space did not roll, as the game told it.
+QString RollRefusalSaid(const Outcome& outcome);
 
 } // namespace marvolt

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "ui/access/board_accessible.h"
 #include "ui/coach/course_graph.h"
 #include "ui/board/direction_keys.h"
 #include "ui/coach/hint_marks.h"
@@ -97,6 +98,7 @@ QLabel* Legend(const QString& text, const QColor& colour) {
 }  // namespace
 
 CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    ReadAsWindow(*this);
     setObjectName("frmCoach");
     setAttribute(Qt::WA_DeleteOnClose);
     // It opens beside the game without taking the keys from it: the player turned it on
