@@ -205,6 +205,8 @@ void DiceWindow::SetCoach(bool on, bool warn) {
     coach_->setChecked(on);
     warn_->setChecked(warn);
     board_->SetCoachMarks(on);
+    // The warning gone, nothing shows a held move any more: it goes too.
+    if (!warn) LetHeldMoveGo();
 }
 
 void DiceWindow::PlaceFocus() {

@@ -527,6 +527,7 @@ private:
             heldBy_ = inputs_;
             heldSpot_ = main->heldMove();
             ++counts_.heldMoves;
+            if (warnedFromCoachOff_) ++counts_.heldAfterWarnWithCoachOff;
         });
         connect(main, &DiceWindow::refused, this, [this, main](const QString& reason) {
             if (main == tracked_) note_ = reason;
@@ -676,6 +677,15 @@ private:
             return Fail(shown ? "the Coach window is shown with the coach off or no main window"
                               : "the coach is on but its window is not shown");
         if (!on && !windows.empty()) return Fail("a Coach window outlived the coach");
+        // The warning never holds a move unseen: turned on with the coach off, it turns
+        // the coach on; a held move's row is marked in the Coach window.
+        if (app_->warningOn() && !on) return Fail("the warning is on with the coach off");
+        if (app_->warningOn() && !wasWarnOn_ && !wasCoachOn_) warnedFromCoachOff_ = true;
+        if (!on) warnedFromCoachOff_ = false;
+        wasCoachOn_ = on;
+        wasWarnOn_ = app_->warningOn();
+        if (main && main->heldMove() != kNoSpot && !(shown && shown->held() == main->heldMove()))
+            return Fail("a held move is not marked in the Coach window");
         CoachSession* coach = app_->coach();
         if ((coach != nullptr) != (on || app_->warningOn()))
             return Fail(coach ? "the coach runs with both it and its warning off" : "the coach is on but does not run");
@@ -1351,6 +1361,9 @@ private:
     long long inputs_ = 0;
     long long heldBy_ = -1;       // the input that held the move held now
     SpotId heldSpot_ = kNoSpot;
+    // Game, Coach and the warning as the last check saw them; whether the warning went
+    // on while both were off, since the coach last went off.
+    bool wasCoachOn_ = false, wasWarnOn_ = false, warnedFromCoachOff_ = false;
     long long chosen_ = 0;        // the moves the window took
     SpotId lastChosen_ = kNoSpot;
     SpotId madeAgain_ = kNoSpot;  // the held move the event's click or key makes

@@ -39,6 +39,7 @@ struct MonkeyCounts {
     long long gameLists = 0;  // checked events with the list of the run's games on the screen
     long long graphPoints = 0;  // clicks on the graph's points that opened their decision
     long long heldMoves = 0;  // moves the warning held
+    long long heldAfterWarnWithCoachOff = 0;  // of those, held after the warning went on with the coach off
 };
 
 // Runs `events` events from `seed` in the running QApplication (offscreen). Returns an

@@ -777,10 +777,18 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
     EXPECT_EQ(Main()->game().state().strPosition, "Top6");
     EXPECT_FALSE(note->isVisible());
 
-    // The coach going off, by its key or its window's close box, takes the warning along.
+    // The coach going off, by its key or its window's close box, takes the warning along
+    // and lets a held move go: no move stays held with nothing to show it.
     for (const bool byKey : {true, false}) {
         if (!app_->warningOn()) Menu(Main(), "mnuGameWarn")->trigger();
         ASSERT_TRUE(app_->coachOn());
+        Menu(Main(), "mnuGameRestart")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+        Roll(1, 6);
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+        Main()->ClickSpot(top1);
+        ASSERT_EQ(Main()->heldMove(), top1);
         if (byKey) {
             Main()->activateWindow();
             QApplication::setActiveWindow(Main());
@@ -793,6 +801,7 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
         EXPECT_FALSE(app_->warningOn()) << byKey;
         EXPECT_FALSE(Menu(Main(), "mnuGameWarn")->isChecked()) << byKey;
         EXPECT_EQ(Coach(), nullptr) << byKey;
+        EXPECT_EQ(Main()->heldMove(), kNoSpot) << byKey;
     }
 }
 

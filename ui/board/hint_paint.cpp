@@ -37,10 +37,11 @@ std::vector<QRectF> KeepClearBoxes() {
     autoSized(layout::kLabel1, DesignFont(12, true));
     autoSized(layout::kLabel12, DesignFont(9.75, true));
     for (int i = 0; i < kCompassLabels; ++i) autoSized(layout::CompassLabelBox(CompassLabel(i)), DesignFont(8.25));
-    // A section's value: its caption, at the top of its opaque box.
+    // A section's value: its caption, at the top of its opaque box, with a pixel of
+    // room around it so that a number never stands against it.
     for (const layout::SectionOutline& outline : layout::SectionOutlines()) {
         const QString caption = QString::fromUtf8(outline.label.caption.data(), int(outline.label.caption.size()));
-        boxes.push_back(TextBox(DesignFont(8.25, true), caption, outline.label.box.px().topLeft()));
+        boxes.push_back(TextBox(DesignFont(8.25, true), caption, outline.label.box.px().topLeft()).adjusted(-1, -1, 1, 1));
     }
     for (const layout::NamedBox& widget : layout::kWidgets) boxes.push_back(widget.box.px());
     for (SpotId id = 0; id < kSpots; ++id) boxes.push_back(layout::CircleIn(layout::SpotCircleBox(id)));

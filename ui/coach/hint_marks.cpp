@@ -19,6 +19,28 @@ namespace {
 constexpr double kRingGap = 2.5;   // pixels between a spot circle and the ring, at most
 constexpr double kLabelGap = 0.5;  // pixels between a spot circle and its number's box
 
+// Whether the line runs through the box, or touches it.
+bool Meets(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// Whether a section's dotted outline runs through the box a number's glyphs take
+// (with its half pixel around them).
+bool OnAnOutline(const QRectF& box) {
+    static const std::vector<QLineF> sections = [] {
+        std::vector<QLineF> lines;
+        for (const layout::SectionOutline& outline : layout::SectionOutlines())
+            for (const layout::NamedLine& line : outline.lines) lines.push_back(line.line.px());
+        return lines;
+    }();
+    return std::any_of(sections.begin(), sections.end(), [&](const QLineF& line) { return Meets(line, box); });
+}
+
 bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
     for (const QRectF& t : taken)
         if (box.intersects(t)) return false;
@@ -100,6 +122,36 @@ std::vector<QRectF> PlacesBeside(SpotId spot, const QRectF& around, const QSizeF
     return places;
 }
 
+// The places beside a spot, the sections' dotted outlines kept out of the numbers: a
+// place on an outline moves out past it, away from the spot, while it still reads as
+// the spot's; off the outlines first, and across one only where there is no room else.
+std::vector<QRectF> OffTheOutlines(SpotId spot, const QRectF& around, const std::vector<QRectF>& places) {
+    std::vector<QRectF> off, on;
+    for (const QRectF& box : places) {
+        if (!OnAnOutline(box)) {
+            off.push_back(box);
+            continue;
+        }
+        on.push_back(box);
+        // Away from the spot along the side the place is on.
+        QPointF away(0, 0);
+        if (box.top() >= around.bottom()) away.setY(1);
+        else if (box.bottom() <= around.top()) away.setY(-1);
+        else if (box.left() >= around.right()) away.setX(1);
+        else away.setX(-1);
+        for (double step = 0.5; step <= 6; step += 0.5) {
+            const QRectF moved = box.translated(away * step);
+            if (!NearestToItsSpot(moved, spot)) break;
+            if (!OnAnOutline(moved)) {
+                off.push_back(moved);
+                break;
+            }
+        }
+    }
+    off.insert(off.end(), on.begin(), on.end());
+    return off;
+}
+
 // Gives every label a place that covers nothing taken, trying the better places
 // first; backs up when a later label finds no room. False when there is no way.
 bool Place(std::vector<HintLabel>& labels, const std::vector<std::vector<QRectF>>& places, std::size_t next,
@@ -138,7 +190,7 @@ HintPlacement PlaceHint(const hint::Hint& hint) {
             const QRectF circle = layout::CircleIn(layout::SpotCircleBox(choice.spot));
             const QRectF around =
                 choice.spot == hint.best ? placement.ring : circle.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-            places.push_back(PlacesBeside(choice.spot, around, InkBox(font, text).size()));
+            places.push_back(OffTheOutlines(choice.spot, around, PlacesBeside(choice.spot, around, InkBox(font, text).size())));
         }
         int tries = 0;
         if (Place(placement.labels, places, 0, taken, tries)) return std::optional(placement);
