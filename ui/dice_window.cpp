@@ -24,6 +24,7 @@
 #include "ui/coach/hint_marks.h"
 #include "ui/coach/search_worker.h"
 #include "ui/board/keyboard_focus.h"
+#include "ui/board/left_half.h"
 #include "ui/board/layout.h"
 #include "ui/access/messages.h"
 #include "ui/access/spoken.h"
@@ -33,30 +34,6 @@
 namespace marvolt {
 
 namespace {
-
-QRect BoxOf(const char* objectName) {
-    return layout::WidgetBox(objectName)->px().toRect();
-}
-
-// A label of the left half: grey behind, in the design font, at its box.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    QLabel* label = AddLabel(*parent, name, text, BoxOf(name));
-    label->setFont(font);
-    FillBehind(*label, kWindowGrey);
-    return label;
-}
-
-// An auto-sized label keeps its top-left corner and takes its caption's size.
-void AutoSize(QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
-    QPushButton* button = AddButton(*parent, name, caption, BoxOf(name));
-    button->setFont(font);
-    return button;
-}
 
 // What the player gives: the mouse, the wheel, the keys, touch, a context menu.
 bool IsInput(QEvent::Type type) {
@@ -188,62 +165,20 @@ void DiceWindow::BuildMenus() {
 }
 
 void DiceWindow::BuildLeftHalf(QWidget* client) {
-    const QFont big = DesignFont(12, true);
-    const QFont message = DesignFont(9.75);
-    const QFont answer = DesignFont(9.75, true);
-
-    // Creation order is the tab order: Roll first, so it holds the focus at the start.
-    cmdRoll_ = MakeButton(client, "cmdRoll", QCoreApplication::translate("frmDice", "&Roll"),
-                          DesignFont(8.25));
+    const LeftHalf half = marvolt::BuildLeftHalf(*client, *game_);
+    cmdRoll_ = half.roll;
+    pctDie_ = half.die;
+    pctDie2_ = half.die2;
+    pctWiz_ = half.wizard;
+    txtScore_ = half.score;
+    lblInstructions_ = half.instructions;
+    lblEnd_ = half.end;
+    lblAgain_ = half.again;
+    cmdYes_ = half.yes;
+    cmdNo_ = half.no;
     connect(cmdRoll_, &QPushButton::clicked, this, &DiceWindow::Roll);
-
-    pctDie_ = new DieView(*game_, 0, client);
-    pctDie2_ = new DieView(*game_, 1, client);
-    pctDie_->setObjectName("pctDie");
-    pctDie2_->setObjectName("pctDie2");
-    // Sized to the picture: 32 x 32 at the box's top-left corner.
-    pctDie_->setGeometry(QRect(BoxOf("pctDie").topLeft(), QSize(32, 32)));
-    pctDie2_->setGeometry(QRect(BoxOf("pctDie2").topLeft(), QSize(32, 32)));
-
-    // The wizard unscaled from the box's top-left corner; the rest of the box grey.
-    pctWiz_ = new WizardBox(client);
-    pctWiz_->setObjectName("pctWiz");
-    FillBehind(*pctWiz_, kWindowGrey);
-    pctWiz_->setGeometry(BoxOf("pctWiz"));
-    pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
-
-    QLabel* score = MakeLabel(client, "Label2", QCoreApplication::translate("frmDice", "Score"), big);
-    AutoSize(score);
-
-    txtScore_ = new QLineEdit(client);
-    txtScore_->setObjectName("txtScore");
-    txtScore_->setFont(big);
-    txtScore_->setReadOnly(true);
-    txtScore_->setAlignment(Qt::AlignCenter);
-    txtScore_->setFocusPolicy(Qt::NoFocus);
-    txtScore_->setGeometry(BoxOf("txtScore"));
-    txtScore_->setAccessibleName(QCoreApplication::translate("Spoken", "Score"));
-    QPalette palette = txtScore_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    txtScore_->setPalette(palette);
-
-    lblInstructions_ = MakeLabel(client, "lblInstructions", QString(), message);
-    lblInstructions_->setWordWrap(true);
-    lblEnd_ = MakeLabel(client, "lblEnd", QString(), message);
-    lblEnd_->setWordWrap(true);
-    // The two message lines are read out by their current text, not a fixed name.
-    lblInstructions_->setAccessibleName(QString());
-    lblEnd_->setAccessibleName(QString());
-    lblAgain_ = MakeLabel(client, "lblAgain", QCoreApplication::translate("frmDice", "Play Again?"), big);
-    AutoSize(lblAgain_);
-    lblAgain_->raise();  // over the lower part of lblEnd
-
-    cmdYes_ = MakeButton(client, "cmdYes", QCoreApplication::translate("frmDice", "&Yes"), answer);
-    cmdNo_ = MakeButton(client, "cmdNo", QCoreApplication::translate("frmDice", "&No"), answer);
     connect(cmdYes_, &QPushButton::clicked, this, &DiceWindow::restartRequested);
     connect(cmdNo_, &QPushButton::clicked, this, &DiceWindow::exitRequested);
-
     cmdRoll_->setFocus();
 }
 

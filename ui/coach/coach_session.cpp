@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "game/record.h"
+#include "game/seams.h"
 #include "hint/coach.h"
 #include "hint/search.h"
 #include "ui/access/board_accessible.h"
@@ -192,7 +194,7 @@ void CoachSession::Observe() {
     const CompactGame compact = CompactGame::From(main_->game().state());
     bool handed = false;
     if (positions_.empty() || !(positions_.back().compact == compact)) {
-        positions_.push_back({main_->game().state(), compact, std::nullopt, std::nullopt});
+        positions_.push_back({main_->record().events.size(), compact, std::nullopt, std::nullopt});
         handed = HandOn(positions_.size() - 1);
         if (window_) window_->ShowNote({});
         // The player moved on: the latest position goes first.
@@ -260,28 +262,22 @@ void CoachSession::Arrived(const std::optional<hint::Hint>& search) {
     Q_EMIT analysed();
 }
 
+const CoachSession::Position* CoachSession::PlayedIn(std::size_t event) const {
+    const auto after = std::upper_bound(positions_.begin(), positions_.end(), event,
+                                        [](std::size_t e, const Position& p) { return e < p.event; });
+    return after == positions_.begin() ? nullptr : &after[-1];
+}
+
 CoachSession::Path CoachSession::TracePath() const {
     Path path;
     if (!main_) return path;
-    // The engine's review of the main window's record, from the searches made here: the
-    // position each input was played in is found among the positions seen, in play order.
+    // The engine's review of the game's record, from the searches made here.
     const GameRecord& record = main_->record();
-    path.playedIn.assign(record.events.size(), positions_.size());
-    std::size_t seen = 0;
     hint::ReviewAssembly assembly;
     for (std::size_t i = 0; i < record.events.size(); ++i) {
         const GameRecord::Event& e = record.events[i];
-        const hint::Hint* search = nullptr;
-        if (assembly.NeedsSearch(e)) {
-            const auto p = std::find_if(positions_.begin() + std::ptrdiff_t(seen), positions_.end(),
-                                        [&](const Position& q) { return q.compact == assembly.position(); });
-            if (p != positions_.end() && p->search) {  // else the coach came on later
-                seen = std::size_t(p - positions_.begin());
-                path.playedIn[i] = seen;
-                search = &*p->search;
-            }
-        }
-        assembly.Add(i, e, search);
+        const Position* in = assembly.NeedsSearch(e) ? PlayedIn(i) : nullptr;
+        assembly.Add(i, e, in && in->search && in->compact == assembly.position() ? &*in->search : nullptr);
     }
     path.review = assembly.review();
     path.value = assembly.value();
@@ -290,17 +286,16 @@ CoachSession::Path CoachSession::TracePath() const {
 
 CoachReview CoachSession::Review(const Path& path) const {
     const hint::GameReview& engine = path.review;
-    CoachReview review;
-    review.fromRoll = engine.fromRoll;
-    review.startScore = engine.startScore;
-    review.start = engine.start;
-    review.final = engine.final;
-    review.luck = engine.luck;
-    review.cost = engine.cost;
+    CoachReview review{engine.fromRoll, engine.startScore, engine.start, engine.final, engine.luck, engine.cost, {}};
+    // Each decision's position, had by playing the record again up to it.
+    SystemSeams seams;
+    Game game(seams);
+    std::size_t played = 0;
     for (const hint::ReviewedDecision& d : engine.decisions) {
-        const Position& in = positions_[path.playedIn[std::size_t(d.event)]];
-        review.decisions.push_back({in.state, d.made, d.best, d.cost, d.withinNoise, d.roll,
-                                    in.analysis ? in.analysis->choices : std::vector<CoachChoice>{}, d.reason});
+        for (; played < std::size_t(d.event); ++played) Play(game, main_->record().events[played].input);
+        const Position* in = PlayedIn(std::size_t(d.event));
+        review.decisions.push_back({game.state(), d.made, d.best, d.cost, d.withinNoise, d.roll,
+                                    in && in->analysis ? in->analysis->choices : std::vector<CoachChoice>{}, d.reason});
     }
     review.over = engine.over;
     return review;

@@ -87,7 +87,9 @@ Q_SIGNALS:
 
 private:
     struct Position {
-        GameState state;
+        // The record's events before it: it is where the events from there on to the
+        // next position's were played.
+        std::size_t event = 0;
         hint::CompactGame compact;
         std::optional<hint::Hint> search;   // the coach's search of it, once made
         std::optional<CoachView> analysis;  // and what the window shows of it
@@ -103,12 +105,13 @@ private:
     // to the throw, so the list shows what the map showed; false where there is none.
     bool HandOn(std::size_t index);
     void SayRanking(std::size_t index);
-    // The game's path as the engine reviews it from the searches made here: each
-    // event's position among positions_, and the value of the position reached.
+    // The position the record's event `event` was played in; null before the coach came on.
+    const Position* PlayedIn(std::size_t event) const;
+    // The game's path as the engine reviews it from the searches made here, and the
+    // value of the position reached.
     struct Path {
         hint::GameReview review;
         std::optional<double> value;
-        std::vector<std::size_t> playedIn;  // by event; positions_.size() where not searched
     };
     Path TracePath() const;
     CoachReview Review(const Path& path) const;
