@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
             }
             const SpotList offered = game.Choices();
             if (offered.size() > 1) {
-                ReviewedChoice decision;
+                ReviewedDecision decision;
                 decision.before = game.state();
                 decision.best = offered[0];
                 decision.made = offered[int(random() % unsigned(offered.size()))];

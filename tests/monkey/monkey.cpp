@@ -781,7 +781,7 @@ private:
         const CoachReview* shownReview = panel->review();
         if (!shownReview || std::find(games.begin(), games.end(), *shownReview) == games.end())
             return "the Coach window's review is of none of the run's games";
-        const std::vector<ReviewedChoice>& decisions = shownReview->decisions;
+        const std::vector<ReviewedDecision>& decisions = shownReview->decisions;
         if (panel->trying()) {
             const SecondTry& attempt = *panel->secondTry();
             if (std::find(decisions.begin(), decisions.end(), attempt.decision()) == decisions.end())
@@ -810,7 +810,7 @@ private:
                         : chosen.isEmpty()              ? -1
                                                         : reviewList->row(chosen.front());
         if (row >= 0 && row < int(order.size())) {
-            const ReviewedChoice& d = decisions[order[std::size_t(row)]];
+            const ReviewedDecision& d = decisions[order[std::size_t(row)]];
             expected.Show(&d.before, d.made, d.best);
         }
         const auto* board = window.findChild<ReviewBoard*>();

@@ -497,11 +497,11 @@ TEST_F(CoachSessionTest, TheReviewIsTheEnginesReviewOfTheGamesRecord) {
         const GameRecord::Event& e = record.events[i];
         if (std::size_t(engine.decisions[next].event) == i) {
             const hint::ReviewedDecision& d = engine.decisions[next];
-            const ReviewedChoice& c = shown.decisions[next++];
+            const ReviewedDecision& c = shown.decisions[next++];
             EXPECT_EQ(c.made, d.made);
             EXPECT_EQ(c.best, d.best);
             EXPECT_EQ(c.cost, d.cost);
-            EXPECT_EQ(c.asGood, d.withinNoise);
+            EXPECT_EQ(c.withinNoise, d.withinNoise);
             EXPECT_EQ(c.roll, rolls);
             EXPECT_TRUE(CompactGame::From(c.before) == position) << "decision " << next;
         }
@@ -560,7 +560,7 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     }
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
-    for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+    for (const ReviewedDecision& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
     // The course counts its rolls from the game's first, not from the coach's.
     EXPECT_EQ(course.front().roll, rollsBefore + 1);
     for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
@@ -876,10 +876,10 @@ TEST(CoachViewOf, RanksTheCoachsPickFirstAndKeepsTheThrows) {
     ASSERT_EQ(view.choices.size(), 3u);
     EXPECT_EQ(view.choices[0].spot, b);
     EXPECT_EQ(view.choices[1].spot, a);
-    EXPECT_TRUE(view.choices[1].asGood);
+    EXPECT_TRUE(view.choices[1].withinNoise);
     EXPECT_EQ(view.choices[2].spot, c);
     EXPECT_EQ(view.choices[2].cost, 540);
-    EXPECT_FALSE(view.choices[2].asGood);
+    EXPECT_FALSE(view.choices[2].withinNoise);
     EXPECT_EQ(view.position, Board::Get().FindSpot("Dot23"));
 
     hint::Hint beforeRoll;

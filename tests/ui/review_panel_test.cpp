@@ -44,9 +44,9 @@ struct Positions {
     }
 };
 
-ReviewedChoice Decision(const GameState& before, const char* made, const char* best, double cost, bool asGood, int roll,
+ReviewedDecision Decision(const GameState& before, const char* made, const char* best, double cost, bool withinNoise, int roll,
                         std::vector<CoachChoice> choices = {}) {
-    return {before, Spot(made), Spot(best), cost, asGood, roll, std::move(choices), {}};
+    return {before, Spot(made), Spot(best), cost, withinNoise, roll, std::move(choices), {}};
 }
 
 class ReviewTest : public ::testing::Test {
@@ -108,7 +108,7 @@ protected:
 // second, and its mark by the cost's limits.
 TEST_F(ReviewTest, EachLineNamesTheChoiceByItsWayAndKeyAndGivesItsMark) {
     struct Case {
-        ReviewedChoice decision;
+        ReviewedDecision decision;
         ReviewMark mark;
         const char* line;
     };
@@ -202,7 +202,7 @@ TEST_F(ReviewTest, AReasonSaysTheFactThatSetsTheChoiceApartFromTheBest) {
     };
     for (const Case& c : cases) EXPECT_EQ(ReasonSaid(c.reason), c.said) << hint::NameOf(c.reason.kind);
     // A costly decision's line says why after its mark.
-    ReviewedChoice costly = Decision(at_.move, "100TL3", "Dot0", 600, false, 2);
+    ReviewedDecision costly = Decision(at_.move, "100TL3", "Dot0", 600, false, 2);
     costly.reason = cases[5].reason;
     EXPECT_EQ(ReviewLine(costly), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) "
                                   "to Dot 0, a mistake costing 600. It leaves the ball 1 free way on, against 4 after the best.");

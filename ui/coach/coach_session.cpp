@@ -165,7 +165,7 @@ std::optional<QString> CoachSession::WarningFor(SpotId spot) const {
         return std::nullopt;
     const std::vector<CoachChoice>& choices = latest.analysis->choices;
     const auto choice = std::find_if(choices.begin(), choices.end(), [&](const CoachChoice& c) { return c.spot == spot; });
-    if (choice == choices.end() || hint::MarkOf(choice->cost, choice->asGood) < hint::Mark::Mistake) return std::nullopt;
+    if (choice == choices.end() || hint::MarkOf(choice->cost, choice->withinNoise) < hint::Mark::Mistake) return std::nullopt;
     return CostlyMoveSaid(spot, choice->cost, choices.front().spot);
 }
 

@@ -16,7 +16,7 @@ struct CoachChoice {
     SpotId spot = kNoSpot;
     double expected = 0;  // the expected final score after it
     double cost = 0;      // the best choice's expected score minus this one's
-    bool asGood = false;  // the cost is within the estimate's noise
+    bool withinNoise = false;  // the cost is within the estimate's noise
     bool operator==(const CoachChoice&) const = default;
 };
 
@@ -36,18 +36,18 @@ struct CoursePoint {
 };
 
 // A decision of the finished game.
-struct ReviewedChoice {
+struct ReviewedDecision {
     GameState before;     // the position it was made in
     SpotId made = kNoSpot, best = kNoSpot;
     double cost = 0;
-    bool asGood = false;
+    bool withinNoise = false;
     int roll = 0;         // the roll it answered, counted from 1
     // Every choice the position offered as the coach rated it, best first: what a
     // second try at the decision is measured by.
     std::vector<CoachChoice> choices;
     // Why the choice made costs so much: kind None unless it is costly.
     hint::Reason reason;
-    bool operator==(const ReviewedChoice&) const = default;
+    bool operator==(const ReviewedDecision&) const = default;
 };
 
 struct CoachReview {
@@ -58,7 +58,7 @@ struct CoachReview {
     int final = 0;
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost
-    std::vector<ReviewedChoice> decisions;  // in play order
+    std::vector<ReviewedDecision> decisions;  // in play order
     bool over = false;    // the game reached "Game over"; else it was left, or goes on
     bool operator==(const CoachReview&) const = default;
 };

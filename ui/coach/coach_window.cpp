@@ -38,7 +38,7 @@ enum Page { kWaiting, kChoices, kThrows, kReview };
 
 QString CostText(const CoachChoice& choice, bool best) {
     if (best) return QCoreApplication::translate("frmCoach", "the best");
-    if (choice.asGood) return QCoreApplication::translate("frmCoach", "as good as the best");
+    if (choice.withinNoise) return QCoreApplication::translate("frmCoach", "as good as the best");
     return FormatScore(choice.cost);
 }
 
@@ -253,7 +253,7 @@ void CoachWindow::ShowView(const CoachView& view) {
     // Its decisions on the graph, once the coach has seen a roll of it (before, the last
     // review may be an earlier game's).
     const bool inPlay = view_.stage == CoachView::Stage::Review || !view_.course.empty();
-    graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedChoice>{});
+    graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedDecision>{});
     reviewsButton_->setVisible(!games.empty());
     reviews_->SetGames(std::move(games));
     reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
@@ -303,7 +303,7 @@ QString CoachWindow::Headline() const {
                 const CoachChoice& c = view_.choices[i];
                 line +=
                     QCoreApplication::translate("frmCoach", "; ") +
-                    (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
+                    (c.withinNoise ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
                               : QCoreApplication::translate("frmCoach", "%1 costs %2")
                                     .arg(SpotName(c.spot), FormatScore(c.cost)));
             }

@@ -41,7 +41,7 @@ CourseGraph::CourseGraph(QWidget* parent) : QWidget(parent) {
 QColor CourseGraph::ExpectedColour() { return QColor(0, 100, 0); }
 QColor CourseGraph::ScoreColour() { return QColor(0, 0, 160); }
 
-void CourseGraph::SetCourse(std::vector<CoursePoint> course, std::vector<ReviewedChoice> decisions) {
+void CourseGraph::SetCourse(std::vector<CoursePoint> course, std::vector<ReviewedDecision> decisions) {
     course_ = std::move(course);
     decisions_ = std::move(decisions);
     if (current_ && *current_ >= decisions_.size()) current_.reset();
@@ -54,7 +54,7 @@ std::optional<std::pair<int, int>> CourseGraph::Rolls() const {
     // From the first roll the coach saw: a point before it, or a decision after it.
     int first = course_.empty() ? decisions_.front().roll : course_.front().roll;
     int last = course_.empty() ? first : course_.back().roll;
-    for (const ReviewedChoice& d : decisions_) {
+    for (const ReviewedDecision& d : decisions_) {
         first = std::min(first, d.roll);
         last = std::max(last, d.roll);
     }

@@ -21,7 +21,7 @@ public:
     explicit CourseGraph(QWidget* parent = nullptr);
     // The course, each point at its roll, and the decisions of the game so far (in play
     // order, each with the roll it answered).
-    void SetCourse(std::vector<CoursePoint> course, std::vector<ReviewedChoice> decisions = {});
+    void SetCourse(std::vector<CoursePoint> course, std::vector<ReviewedDecision> decisions = {});
     const std::vector<CoursePoint>& course() const { return course_; }
     QSize sizeHint() const override { return {320, 130}; }
     // Where point i is drawn, for the line (expected) or the steps (score).
@@ -67,7 +67,7 @@ private:
     void Describe();
 
     std::vector<CoursePoint> course_;
-    std::vector<ReviewedChoice> decisions_;
+    std::vector<ReviewedDecision> decisions_;
     std::optional<std::size_t> current_;
 };
 

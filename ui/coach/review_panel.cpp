@@ -240,12 +240,12 @@ void ReviewPanel::SetGames(std::vector<CoachReview> games) {
 }
 
 void ReviewPanel::BackToReview() {
-    const ReviewedChoice tried = try_->decision();
+    const ReviewedDecision tried = try_->decision();
     setCurrentWidget(reviewPage_);
     if (!game_) return;
     if (stale_) FillReview(true);
     // The decision tried stays chosen.
-    const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+    const std::vector<ReviewedDecision>& all = games_[*game_].decisions;
     if (const auto at = std::find(all.begin(), all.end(), tried); at != all.end())
         ShowDecision(std::size_t(at - all.begin()));
     decisions_->setFocus();
@@ -340,7 +340,7 @@ void ReviewPanel::FillReview(bool keepChosen) {
         decisions_->clear();
         shownRolls_.clear();
         for (const std::size_t i : order_) {
-            const ReviewedChoice& d = r.decisions[i];
+            const ReviewedDecision& d = r.decisions[i];
             auto* item = new QListWidgetItem(MarkIcon(MarkOf(d)), ReviewLine(d, true), decisions_);
             item->setData(Qt::AccessibleTextRole, ReviewLine(d));
             shownRolls_.push_back(d.roll);
@@ -369,7 +369,7 @@ void ReviewPanel::ShowRow(int row) {
         board_->Show(nullptr, kNoSpot, kNoSpot);
         return;
     }
-    const ReviewedChoice& d = games_[*game_].decisions[order_[std::size_t(row)]];
+    const ReviewedDecision& d = games_[*game_].decisions[order_[std::size_t(row)]];
     board_->Show(&d.before, d.made, d.best);
 }
 
@@ -386,8 +386,8 @@ void ReviewPanel::TryAgain() {
     if (!game_) return;
     std::size_t decision = 0;
     if (trying()) {
-        const ReviewedChoice& tried = try_->decision();
-        const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+        const ReviewedDecision& tried = try_->decision();
+        const std::vector<ReviewedDecision>& all = games_[*game_].decisions;
         const auto at = std::find(all.begin(), all.end(), tried);
         if (at == all.end()) return;
         decision = std::size_t(at - all.begin());
@@ -411,7 +411,7 @@ std::vector<std::size_t> ReviewPanel::Mistakes() const {
     // than the list.
     std::vector<std::size_t> mistakes;
     if (!game_) return mistakes;
-    const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+    const std::vector<ReviewedDecision>& all = games_[*game_].decisions;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (MarkOf(all[i]) >= ReviewMark::Mistake) mistakes.push_back(i);
     // Costliest first; equal costs in play order, as the list has them.
@@ -424,7 +424,7 @@ bool ReviewPanel::NextMistake() {
     if (mistakes.empty()) return false;
     // After the one tried; from the review, the one chosen in the list if it is a
     // mistake, else the first after it; from the costliest otherwise.
-    const std::vector<ReviewedChoice>& all = games_[*game_].decisions;
+    const std::vector<ReviewedDecision>& all = games_[*game_].decisions;
     auto next = mistakes.begin();
     if (trying()) {
         const auto tried = std::find(all.begin(), all.end(), try_->decision());

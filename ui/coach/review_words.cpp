@@ -21,13 +21,13 @@ QString Whole(QString name) {
     return name;
 }
 
-bool IsStart(const ReviewedChoice& d) { return d.before.positionSpot == kNoSpot; }
+bool IsStart(const ReviewedDecision& d) { return d.before.positionSpot == kNoSpot; }
 int CircleNumber(SpotId spot) { return spot % kColumns + 1; }
 
 } // namespace
 
-ReviewMark MarkOf(const ReviewedChoice& decision) {
-    return decision.made == decision.best ? ReviewMark::Best : hint::MarkOf(decision.cost, decision.asGood);
+ReviewMark MarkOf(const ReviewedDecision& decision) {
+    return decision.made == decision.best ? ReviewMark::Best : hint::MarkOf(decision.cost, decision.withinNoise);
 }
 
 double LowestCostOf(ReviewMark mark) {
@@ -70,7 +70,7 @@ QString NumbersKeptWithTheirWord(QString text) {
 
 QStringList MarkCountParts(const CoachReview& review) {
     std::array<int, kReviewMarks> counts{};
-    for (const ReviewedChoice& d : review.decisions) ++counts[std::size_t(MarkOf(d))];
+    for (const ReviewedDecision& d : review.decisions) ++counts[std::size_t(MarkOf(d))];
     QStringList parts;
     if (const int n = counts[std::size_t(ReviewMark::Blunder)]) parts << QCoreApplication::translate("frmCoach", "%n blunders", nullptr, n);
     if (const int n = counts[std::size_t(ReviewMark::Mistake)]) parts << QCoreApplication::translate("frmCoach", "%n mistakes", nullptr, n);
@@ -216,7 +216,7 @@ std::pair<QString, QString> WayTo(SpotId ball, SpotId spot) {
 
 namespace {
 
-QString Sentence(const ReviewedChoice& d, bool unbroken) {
+QString Sentence(const ReviewedDecision& d, bool unbroken) {
     const ReviewMark mark = MarkOf(d);
     const auto name = [&](const QString& text) { return unbroken ? Whole(text) : text; };
     const QString roll = QString::number(d.roll), cost = FormatScore(d.cost);
@@ -260,24 +260,24 @@ QString Sentence(const ReviewedChoice& d, bool unbroken) {
 
 } // namespace
 
-QString ReviewLine(const ReviewedChoice& d, bool unbroken) {
+QString ReviewLine(const ReviewedDecision& d, bool unbroken) {
     QString line = Sentence(d, unbroken);
     if (const QString why = ReasonSaid(d.reason); !why.isEmpty()) line += QLatin1Char(' ') + why;
     // Shown, no number is left alone at the start of a line either.
     return unbroken ? NumbersKeptWithTheirWord(line) : line;
 }
 
-ReviewedChoice WithChoice(const ReviewedChoice& decision, SpotId spot) {
-    ReviewedChoice tried = decision;
+ReviewedDecision WithChoice(const ReviewedDecision& decision, SpotId spot) {
+    ReviewedDecision tried = decision;
     tried.made = spot;
     const auto choice = std::find_if(decision.choices.begin(), decision.choices.end(),
                                      [&](const CoachChoice& c) { return c.spot == spot; });
     tried.cost = choice == decision.choices.end() ? 0 : choice->cost;
-    tried.asGood = choice == decision.choices.end() || choice->asGood;
+    tried.withinNoise = choice == decision.choices.end() || choice->withinNoise;
     // The choice made keeps the review's reason; another is explained as the review
     // explains a costly choice.
     if (spot != decision.made)
-        tried.reason = hint::NeedsReason(tried.cost, tried.asGood) && spot != decision.best
+        tried.reason = hint::NeedsReason(tried.cost, tried.withinNoise) && spot != decision.best
                            ? hint::Explain(hint::CompactGame::From(decision.before), spot, decision.best)
                            : hint::Reason{};
     return tried;

@@ -16,7 +16,7 @@ namespace marvolt {
 // The marks a decision gets from its cost, the best first (the coach's own).
 using ReviewMark = hint::Mark;
 inline constexpr int kReviewMarks = hint::kMarks;
-ReviewMark MarkOf(const ReviewedChoice& decision);
+ReviewMark MarkOf(const ReviewedDecision& decision);
 // The smallest cost of a mark past Best.
 double LowestCostOf(ReviewMark mark);
 
@@ -50,10 +50,10 @@ std::pair<QString, QString> WayTo(SpotId ball, SpotId spot);
 // "Roll 7: south-east (Page Down) to Dot 23 instead of south (Down) to Dot 27, a
 // mistake costing 470.", and for a costly one its reason after it. Shown `unbroken`,
 // a line breaks only between the names (and after a name's comma), never inside one.
-QString ReviewLine(const ReviewedChoice& decision, bool unbroken = false);
+QString ReviewLine(const ReviewedDecision& decision, bool unbroken = false);
 
 // The decision as it would have been with `spot` chosen in its place: its cost and
 // mark from the position's choices, and its reason from the position's facts.
-ReviewedChoice WithChoice(const ReviewedChoice& decision, SpotId spot);
+ReviewedDecision WithChoice(const ReviewedDecision& decision, SpotId spot);
 
 } // namespace marvolt

@@ -97,7 +97,7 @@ SecondTry::~SecondTry() {
     delete canvas_;
 }
 
-void SecondTry::Start(const ReviewedChoice& decision) {
+void SecondTry::Start(const ReviewedDecision& decision) {
     decision_ = decision;
     chosen_ = kNoSpot;
     delete canvas_;

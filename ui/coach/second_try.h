@@ -27,8 +27,8 @@ public:
     ~SecondTry() override;
 
     // A new try at `decision`: nothing chosen yet.
-    void Start(const ReviewedChoice& decision);
-    const ReviewedChoice& decision() const { return decision_; }
+    void Start(const ReviewedDecision& decision);
+    const ReviewedDecision& decision() const { return decision_; }
     // The player's choice; false (and a beep) for a spot the position does not offer.
     bool Choose(SpotId spot);
     SpotId chosen() const { return chosen_; }
@@ -51,7 +51,7 @@ private:
     QStringList VerdictLines() const;
     void ShowVerdict();
 
-    ReviewedChoice decision_;
+    ReviewedDecision decision_;
     SystemSeams seams_;
     std::unique_ptr<Game> game_;
     QWidget* frame_ = nullptr;   // the board, the compass and the dice, cut from the window
