@@ -26,12 +26,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/coach_costs.h"
 #include "bench/coach_play.h"
+#include "bench/flags.h"
 #include "hint/random.h"
 #include "hint/search.h"
 
@@ -99,39 +101,22 @@ double Spread(const std::vector<double>& v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int positions = 0, continuations = 0, jobs = 1, spread = 0, spreadContinuations = 20;
-    bool spreadOnly = false;
-    std::uint64_t first = 0;
-    bool seeded = false, costs = false;
+    constexpr const char* kUsage = "coach_calibration --positions P --continuations C --first-seed S [--jobs J]"
+                                   " --out FILE [--spread K] [--spread-continuations C2] [--spread-only 1] [--costs]";
+    int positions = 0, continuations = 0, jobs = 1, spread = 0, spreadContinuations = 20, spreadOnly = 0;
+    std::optional<std::uint64_t> seed;
+    bool costs = false;
     std::string out;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--costs") {
-            costs = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const char* v = argv[i + 1];
-        if (flag == "--positions") positions = std::atoi(v);
-        else if (flag == "--continuations") continuations = std::atoi(v);
-        else if (flag == "--first-seed") first = std::strtoull(v, nullptr, 10), seeded = true;
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(v), 1, 64);
-        else if (flag == "--out") out = v;
-        else if (flag == "--spread") spread = std::atoi(v);
-        else if (flag == "--spread-continuations") spreadContinuations = std::atoi(v);
-        else if (flag == "--spread-only") spreadOnly = std::atoi(v) != 0;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
-    if (positions < kStages || continuations < 2 || !seeded || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: coach_calibration --positions P --continuations C --first-seed S [--jobs J]"
-                             " --out FILE [--spread K] [--spread-continuations C2] [--costs]\n");
+    if (!marvolt::bench::ParseFlags(argc, argv,
+                                    {{"--positions", positions}, {"--continuations", continuations}, {"--first-seed", seed},
+                                     {"--jobs", jobs}, {"--out", out}, {"--spread", spread},
+                                     {"--spread-continuations", spreadContinuations}, {"--spread-only", spreadOnly},
+                                     {"--costs", costs}},
+                                    kUsage))
         return 2;
-    }
+    if (positions < kStages || continuations < 2 || !seed || out.empty()) return marvolt::bench::Usage(kUsage);
+    const std::uint64_t first = *seed;
+    jobs = std::clamp(jobs, 1, 64);
     if (costs) return marvolt::bench::CostCalibration(positions, continuations, first, jobs, out);
     const Budget budget = ShippedBudget(1);
     const int perStage = positions / kStages;

@@ -10,10 +10,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/flags.h"
 #include "hint/random.h"
 #include "hint/search.h"
 
@@ -32,28 +34,18 @@ struct Line {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "coach_fit_map --games N --first-seed S [--jobs J] [--rollouts R] --out FILE";
     int games = 0, jobs = 1;
     std::int64_t rollouts = 6000;
-    std::uint64_t first = 0;
-    bool seeded = false;
+    std::optional<std::uint64_t> seed;
     std::string out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const char* v = argv[i + 1];
-        if (flag == "--games") games = std::atoi(v);
-        else if (flag == "--first-seed") first = std::strtoull(v, nullptr, 10), seeded = true;
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(v), 1, 64);
-        else if (flag == "--rollouts") rollouts = std::atoll(v);
-        else if (flag == "--out") out = v;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
-    if (games <= 0 || !seeded || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: coach_fit_map --games N --first-seed S [--jobs J] [--rollouts R] --out FILE\n");
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--games", games}, {"--first-seed", seed}, {"--jobs", jobs}, {"--rollouts", rollouts}, {"--out", out}},
+                           kUsage))
         return 2;
-    }
+    if (games <= 0 || !seed || out.empty()) return bench::Usage(kUsage);
+    const std::uint64_t first = *seed;
+    jobs = std::clamp(jobs, 1, 64);
     const Budget budget{std::chrono::nanoseconds(0), rollouts, 1};
     std::vector<std::vector<Sample>> samples(games);
     std::vector<int> finals(games);

@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/flags.h"
 #include "game/game.h"
 #include "hint/search.h"
 
@@ -78,28 +80,21 @@ double Quantile(std::vector<double> v, double q) {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "coach_games --games N --first-seed S [--jobs J] [--record FILE] [--rollouts R]";
     int games = 0, jobs = 1;
-    std::uint64_t first = 0;
-    bool seeded = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> rollouts;
     std::string recordFile;
-    hint::Budget budget = hint::ShippedBudget(1);
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const char* v = argv[i + 1];
-        if (flag == "--games") games = std::atoi(v);
-        else if (flag == "--first-seed") first = std::strtoull(v, nullptr, 10), seeded = true;
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(v), 1, 64);
-        else if (flag == "--record") recordFile = v;
-        else if (flag == "--rollouts") budget = {std::chrono::nanoseconds(0), std::atoll(v), 1};
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
-    if (games <= 0 || !seeded || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: coach_games --games N --first-seed S [--jobs J] [--record FILE] [--rollouts R]\n");
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--games", games}, {"--first-seed", seed}, {"--jobs", jobs}, {"--record", recordFile},
+                            {"--rollouts", rollouts}},
+                           kUsage))
         return 2;
-    }
+    if (games <= 0 || !seed) return bench::Usage(kUsage);
+    const std::uint64_t first = *seed;
+    jobs = std::clamp(jobs, 1, 64);
+    const hint::Budget budget =
+        rollouts ? hint::Budget{std::chrono::nanoseconds(0), *rollouts, 1} : hint::ShippedBudget(1);
     std::printf("%d games from seed %llu, the coach on one thread a decision (%lld rollouts, %lld ms), %d jobs\n",
                 games, static_cast<unsigned long long>(first), static_cast<long long>(budget.rollouts),
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(budget.time).count()),

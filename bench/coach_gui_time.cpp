@@ -1,7 +1,9 @@
 // The coach's time on the window's thread: seeded games played on the main window with
 // the coach on (offscreen, instant dice), timing every roll and click with what the
 // coach does in it, every arrival of an analysis, and the time from the click that ends
-// a game to its review on screen in the Coach window. Prints medians and maxima in ms.
+// a game to its review on screen in the Coach window, and at the review a second try at
+// each decision with each choice its position offers, from the click on the spot to the
+// verdict on screen. Prints medians and maxima in ms.
 // The coach's own share of an event-loop turn is timed apart from the main window's:
 // every event the session or the Coach window (any of its widgets, its window) handles.
 //
@@ -11,6 +13,7 @@
 //           finished (without it, the player waits for the coach at every position).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -21,7 +24,11 @@
 #include <vector>
 
 #include "tests/game/forced_seams.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/layout.h"
 #include "ui/coach/coach_session.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 
@@ -61,6 +68,15 @@ private:
     bool inside_ = false;
 };
 
+// A click of the left button at `at` on `widget`, as the window system sends it.
+void Click(QWidget* widget, QPoint at) {
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
 void Report(const char* what, std::vector<double> ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
@@ -76,7 +92,7 @@ int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 3;
     const bool off = argc > 2 && QLatin1String(argv[2]) == QLatin1String("off");
     const int pace = argc > 2 && !off ? std::atoi(argv[2]) : -1;
-    std::vector<double> inputs, arrivals, views, reviews, toReview, coachShare, coachLongest;
+    std::vector<double> inputs, arrivals, views, reviews, toReview, coachShare, coachLongest, verdicts;
     std::mt19937 random(7);
     for (int g = 0; g < games; ++g) {
         marvolt::test::ForcedSeams dice;  // dice chosen by the bench, an instant clock
@@ -85,7 +101,7 @@ int main(int argc, char** argv) {
         marvolt::CoachSession session(marvolt::CoachSession::ShippedAnalyser());
         if (!off) {
             window.SetCoach(true, false);
-            session.Follow(&window);
+            session.Follow(&window.followed());
             application.session = &session;
             application.coachWindow = session.window();
         }
@@ -139,6 +155,26 @@ int main(int argc, char** argv) {
             timer.start();
             session.window()->ShowView(session.View());
             reviews.push_back(timer.nsecsElapsed() / 1e6);
+            // A second try at each decision, each offered spot clicked in turn.
+            auto* panel = session.window()->findChild<marvolt::ReviewPanel*>();
+            panel->ShowGame(panel->games().size() - 1);
+            for (std::size_t d = 0; d < panel->review()->decisions.size(); ++d) {
+                panel->ShowDecision(d);
+                panel->TryAgain();
+                QApplication::processEvents();
+                marvolt::SecondTry* second = panel->secondTry();
+                for (const marvolt::SpotId spot : marvolt::Game(dice, second->decision().before).Choices()) {
+                    const QPoint at = marvolt::layout::CircleIn(marvolt::layout::SpotCircleBox(spot)).center().toPoint();
+                    timer.start();
+                    Click(second->board(), at);
+                    QApplication::processEvents();  // what the verdict set going, its saying
+                    verdicts.push_back(timer.nsecsElapsed() / 1e6);
+                    if (second->chosen() != spot || second->Verdict().isEmpty()) {
+                        std::fprintf(stderr, "the click on a spot of a second try gave no verdict\n");
+                        return 1;
+                    }
+                }
+            }
         }
     }
     Report(off ? "a roll or click, coach off" : "a roll or click, with the coach", inputs);
@@ -148,5 +184,6 @@ int main(int argc, char** argv) {
     Report("the Coach window showing a position", views);
     Report("the Coach window showing the review", reviews);
     Report("the game-ending click to the review", toReview);
+    Report("a second try's click to its verdict", verdicts);
     return 0;
 }

@@ -18,10 +18,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/flags.h"
 #include "hint/random.h"
 #include "hint/value_table.h"
 
@@ -109,32 +111,20 @@ std::vector<double> Solve(std::vector<double> a, const std::vector<double>& b, d
 } // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t first = 0;
+    constexpr const char* kUsage = "coach_learn --first-seed S [--jobs J] [--games N] [--iterations K]"
+                                   " [--later-games M] [--later-from L] [--ridge R] --out FILE";
+    std::optional<std::uint64_t> seed;
     int jobs = 1, games = 50000, iterations = 7, laterGames = 200000, laterFrom = 5;
     double ridge = 10;
     std::string out;
-    bool seeded = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const char* v = argv[i + 1];
-        if (flag == "--first-seed") first = std::strtoull(v, nullptr, 10), seeded = true;
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(v), 1, 64);
-        else if (flag == "--games") games = std::atoi(v);
-        else if (flag == "--iterations") iterations = std::atoi(v);
-        else if (flag == "--later-games") laterGames = std::atoi(v);
-        else if (flag == "--later-from") laterFrom = std::atoi(v);
-        else if (flag == "--ridge") ridge = std::atof(v);
-        else if (flag == "--out") out = v;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
-    if (!seeded || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: coach_learn --first-seed S [--jobs J] [--games N] [--iterations K]"
-                             " [--later-games M] [--later-from L] [--ridge R] --out FILE\n");
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--first-seed", seed}, {"--jobs", jobs}, {"--games", games}, {"--iterations", iterations},
+                            {"--later-games", laterGames}, {"--later-from", laterFrom}, {"--ridge", ridge}, {"--out", out}},
+                           kUsage))
         return 2;
-    }
+    if (!seed || out.empty()) return bench::Usage(kUsage);
+    const std::uint64_t first = *seed;
+    jobs = std::clamp(jobs, 1, 64);
     Weights w{};
     bool haveTable = false;
     for (int it = 0; it < iterations; ++it) {

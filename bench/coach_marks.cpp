@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/flags.h"
 #include "hint/coach.h"
 #include "players.h"
 
@@ -55,25 +56,13 @@ int main(int argc, char** argv) {
     std::uint64_t first = 5000000;
     std::int64_t rollouts = 20000;
     std::string players = "rgtc";
-    bool show = false;  // --show 1: the costliest decisions of the first games, to stderr
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (i + 1 == argc) {
-            std::fprintf(stderr, "usage: coach_marks [--games N] [--first-seed S] [--jobs J] [--rollouts R] [--players rgtc]\n");
-            return 2;
-        }
-        const char* value = argv[i + 1];
-        if (flag == "--games") games = std::atoi(value);
-        else if (flag == "--first-seed") first = std::strtoull(value, nullptr, 10);
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(value), 1, 64);
-        else if (flag == "--rollouts") rollouts = std::atoll(value);
-        else if (flag == "--players") players = value;
-        else if (flag == "--show") show = std::atoi(value) != 0;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
+    int show = 0;  // --show 1: the costliest decisions of the first games, to stderr
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--games", games}, {"--first-seed", first}, {"--jobs", jobs}, {"--rollouts", rollouts},
+                            {"--players", players}, {"--show", show}},
+                           "coach_marks [--games N] [--first-seed S] [--jobs J] [--rollouts R] [--players rgtc] [--show 1]"))
+        return 2;
+    jobs = std::clamp(jobs, 1, 64);
     const Budget budget{std::chrono::nanoseconds(0), rollouts, 1};
     std::printf("%d games from seed %llu a player, reviewed with %lld rollouts a search, %d jobs\n", games,
                 static_cast<unsigned long long>(first), static_cast<long long>(rollouts), jobs);

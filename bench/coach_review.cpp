@@ -22,10 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/background_review.h"
+#include "bench/flags.h"
 #include "game/record.h"
 #include "game/seams.h"
 #include "hint/coach.h"
@@ -87,39 +90,26 @@ int RollsOf(const GameRecord& record) {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "coach_review --record FILE [--games N] [--first-seed S] [--jobs J] [--json]\n"
+                                   "                    [--from-roll N | --from-roll random --seed S]";
     std::string recordFile, fromRollFlag;
     int games = 100, jobs = 1;
-    std::uint64_t firstSeed = 0, drawSeed = 0;
-    bool json = false, drawSeeded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--json") {
-            json = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "option %s needs a value\n", flag.c_str());
-            return 2;
-        }
-        const char* v = argv[++i];
-        if (flag == "--record") recordFile = v;
-        else if (flag == "--games") games = std::atoi(v);
-        else if (flag == "--jobs") jobs = std::clamp(std::atoi(v), 1, 64);
-        else if (flag == "--first-seed") firstSeed = std::strtoull(v, nullptr, 10);
-        else if (flag == "--from-roll") fromRollFlag = v;
-        else if (flag == "--seed") drawSeed = std::strtoull(v, nullptr, 10), drawSeeded = true;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
+    std::uint64_t firstSeed = 0;
+    std::optional<std::uint64_t> draw;
+    bool json = false;
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--record", recordFile}, {"--games", games}, {"--jobs", jobs}, {"--first-seed", firstSeed},
+                            {"--from-roll", fromRollFlag}, {"--seed", draw}, {"--json", json}},
+                           kUsage))
+        return 2;
+    jobs = std::clamp(jobs, 1, 64);
+    const bool drawSeeded = draw.has_value();
+    const std::uint64_t drawSeed = draw.value_or(0);
     const bool random = fromRollFlag == "random";
     const int fromRoll = random || fromRollFlag.empty() ? 0 : std::atoi(fromRollFlag.c_str());
     std::ifstream in(recordFile);
     if (recordFile.empty() || !in || (!fromRollFlag.empty() && !random && fromRoll < 1) || (random && !drawSeeded)) {
-        std::fprintf(stderr, "usage: coach_review --record FILE [--games N] [--first-seed S] [--jobs J] [--json]\n"
-                             "                    [--from-roll N | --from-roll random --seed S]\n");
-        return 2;
+        return bench::Usage(kUsage);
     }
     std::vector<GameRecord> records;
     std::vector<int> finals;
@@ -150,7 +140,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 // Event by event through the background reviewer, timing each.
-                Reviewer reviewer(budget);
+                bench::Reviewer reviewer(budget);
                 for (const GameRecord::Event& e : records[g].events) {
                     const auto start = std::chrono::steady_clock::now();
                     reviewer.Add(e);

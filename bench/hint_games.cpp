@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <thread>
 
+#include "bench/flags.h"
 #include "players.h"
 
 using namespace marvolt;
@@ -36,27 +38,20 @@ int main(int argc, char** argv) {
     int games = 1000, jobs = 1;
     std::uint64_t first = 0;
     std::string players = "rgh", scoresFile;
-    hint::Budget budget = hint::ShippedBudget(1);
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (i + 1 == argc || flag == "--help") {
-            std::fprintf(stderr, "usage: hint_games [--games N] [--first G] [--jobs J] [--rollouts R | --ms T]"
-                                 " [--players rgh] [--scores FILE]\n");
-            return 2;
-        }
-        const char* value = argv[i + 1];
-        if (flag == "--games") games = std::atoi(value);
-        else if (flag == "--first") first = std::strtoull(value, nullptr, 10);
-        else if (flag == "--jobs") jobs = std::max(1, std::atoi(value));
-        else if (flag == "--rollouts") budget = {std::chrono::nanoseconds(0), std::atoll(value), 1};
-        else if (flag == "--ms") budget = {std::chrono::milliseconds(std::atoi(value)), 0, 1};
-        else if (flag == "--players") players = value;
-        else if (flag == "--scores") scoresFile = value;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
+    std::optional<std::int64_t> rollouts;
+    std::optional<int> ms;
+    constexpr const char* kUsage = "hint_games [--games N] [--first G] [--jobs J] [--rollouts R | --ms T]"
+                                   " [--players rgh] [--scores FILE]";
+    if (!bench::ParseFlags(argc, argv,
+                           {{"--games", games}, {"--first", first}, {"--jobs", jobs}, {"--rollouts", rollouts},
+                            {"--ms", ms}, {"--players", players}, {"--scores", scoresFile}},
+                           kUsage))
+        return 2;
+    if (rollouts && ms) return bench::Usage(kUsage);
+    jobs = std::max(1, jobs);
+    const hint::Budget budget = rollouts ? hint::Budget{std::chrono::nanoseconds(0), *rollouts, 1}
+                                : ms     ? hint::Budget{std::chrono::milliseconds(*ms), 0, 1}
+                                         : hint::ShippedBudget(1);
     std::printf("%d games from seed %llu; hint budget: %lld rollouts, %lld ms, 1 thread a hint; %d jobs\n",
                 games, static_cast<unsigned long long>(first), static_cast<long long>(budget.rollouts),
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(budget.time).count()),

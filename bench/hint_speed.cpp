@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/flags.h"
 #include "players.h"
 
 using namespace marvolt;
@@ -30,15 +31,9 @@ struct Times {
 
 int main(int argc, char** argv) {
     int games = 40, positions = 400;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (i + 1 < argc && flag == "--games") games = std::atoi(argv[i + 1]);
-        else if (i + 1 < argc && flag == "--positions") positions = std::atoi(argv[i + 1]);
-        else {
-            std::fprintf(stderr, "usage: hint_speed [--games N] [--positions P]\n");
-            return 2;
-        }
-    }
+    if (!bench::ParseFlags(argc, argv, {{"--games", games}, {"--positions", positions}},
+                           "hint_speed [--games N] [--positions P]"))
+        return 2;
     // The games are played with a small fixed budget: they only supply positions.
     std::vector<GameState> choices, rolls;
     for (int g = 0; g < games; ++g) {

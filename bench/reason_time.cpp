@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <vector>
 
+#include "bench/flags.h"
 #include "game/game.h"
 #include "game/seams.h"
 #include "hint/reasons.h"
@@ -20,7 +20,7 @@ using namespace marvolt::hint;
 
 int main(int argc, char** argv) {
     int games = 400;
-    if (argc == 3 && std::strcmp(argv[1], "--games") == 0) games = std::atoi(argv[2]);
+    if (!bench::ParseFlags(argc, argv, {{"--games", games}}, "reason_time [--games N]")) return 2;
     std::vector<double> ms;
     for (unsigned seed = 1; seed <= unsigned(games); ++seed) {
         std::mt19937 random(seed);

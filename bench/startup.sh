@@ -3,7 +3,8 @@
 # of the same size (bench/bare_window.cpp), in a private Xvfb, the two taking turns.
 # For each run: the time from the start to the window's mapping, the resident memory
 # and the processor time used so far RSS_AT seconds after the start (the window is up
-# and painted by then), and the processor time over the IDLE_SECONDS after that.
+# and painted by then), the processor time over the IDLE_SECONDS after that, and the
+# most resident memory the process had by the end of them (max RSS).
 # Goals: start and memory within 1.2 times the bare window's, idle time 0 ticks (1 at most).
 # BESIDE=PROGRAM takes turns with that program (another build of the game) in place of
 # the bare window, to compare two builds.
@@ -31,11 +32,13 @@ measure() {
     sleep "$idle_seconds"
     ticks1=$(cpu_ticks "$pid")
     ns1=$(cpu_ns "$pid")
+    local hwm
+    hwm=$(max_rss_kb "$pid")
     stop_program
     local idle_ms start_cpu_ms
     idle_ms=$(awk -v a="$ns0" -v b="$ns1" 'BEGIN { printf "%.2f", (b - a) / 1e6 }')
     start_cpu_ms=$(awk -v a="$ns0" 'BEGIN { printf "%.2f", a / 1e6 }')
-    echo "$mapped_ms $rss $((ticks1 - ticks0)) $idle_ms $start_cpu_ms" >>"$workdir/$1"
+    echo "$mapped_ms $rss $((ticks1 - ticks0)) $idle_ms $start_cpu_ms $hwm" >>"$workdir/$1"
     printf '  %-5s mapped %8.2f ms   RSS %7d kB   CPU so far %7.2f ms   idle %d ticks (%s ms)\n' \
         "$1" "$mapped_ms" "$rss" "$start_cpu_ms" "$((ticks1 - ticks0))" "$idle_ms"
 }
@@ -65,6 +68,8 @@ awk -v g="$game_start" -v b="$bare_start" 'BEGIN {
     printf "start to window mapped  %8.2f ms %8.2f ms  %6.3f     <= 1.2  %s\n", g, b, g / b, g / b <= 1.2 ? "met" : "MISSED" }'
 awk -v g="$game_rss" -v b="$bare_rss" -v t="$rss_at" 'BEGIN {
     printf "RSS at %s s            %8d kB %8d kB  %6.3f     <= 1.2  %s\n", t, g, b, g / b, g / b <= 1.2 ? "met" : "MISSED" }'
+awk -v g="$(column game 6)" -v b="$(column bare 6)" 'BEGIN {
+    printf "max RSS                 %8d kB %8d kB  %6.3f\n", g, b, g / b }'
 awk -v g="$(column game 5)" -v b="$(column bare 5)" -v t="$rss_at" 'BEGIN {
     printf "CPU used by %s s        %8.2f ms %8.2f ms  %6.3f     (for reading the above)\n", t, g, b, g / b }'
 awk -v gm="$(column game 3)" -v bm="$(column bare 3)" -v gx="$(max_of game 3)" -v bx="$(max_of bare 3)" \

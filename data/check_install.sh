@@ -76,11 +76,13 @@ if [ -f "$desktop" ]; then
 fi
 
 # Every language the game speaks names and describes it in the launcher and
-# the software centre too.
+# the software centre too (English's own file holds only its plural forms: the
+# launcher's English is its untranslated text).
 languages=()
 for ts in "$(dirname "$0")"/../i18n/marvolt_*.ts; do
   [ -f "$ts" ] || continue
   ts=${ts##*/marvolt_}
+  [ "${ts%.ts}" = en ] && continue
   languages+=("${ts%.ts}")
 done
 for lang in "${languages[@]}"; do

@@ -12,6 +12,7 @@ void Game::YellowBallDone() {
     txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
+    instructionsMessage = {blnYellowStuck ? MessageId::YellowStuck : MessageId::YellowBonus, {intYellowBonus, 0}};
     if (!blnYellowStuck)
         lblInstructions.clear()
             .append("Bonus score for Yellow Ball is ")
@@ -32,6 +33,17 @@ Rating RatingOf(int finalScore) {
     if (finalScore > 7500) return Rating::VeryGood;
     if (finalScore > 5000) return Rating::NotBad;
     return Rating::HaveAnotherGo;
+}
+
+MessageId RatingMessage(Rating rating) {
+    switch (rating) {
+    case Rating::Excellent: return MessageId::Excellent;
+    case Rating::VeryGood: return MessageId::VeryGood;
+    case Rating::NotBad: return MessageId::NotBad;
+    case Rating::HaveAnotherGo: return MessageId::AnotherGo;
+    case Rating::None: break;
+    }
+    return MessageId::None;
 }
 
 const char* RatingText(Rating rating) {
@@ -57,6 +69,7 @@ void Game::GameOver() {
     txtScore.clear().append(intScore);
     pctWizVisible = true;
     blnWizardShown = true;
+    instructionsMessage = {MessageId::GameOver, {intBlueBonus, intScore}};
     lblInstructions.clear()
         .append("Bonus score for the blue ball is ")
         .append(intBlueBonus)
@@ -65,6 +78,7 @@ void Game::GameOver() {
         .append(intScore)
         .append(".");
     lblEnd = RatingText(outcome_.rating);
+    endMessage = {RatingMessage(outcome_.rating), {}};
     lblAgainVisible = cmdYesVisible = cmdNoVisible = true;
     // No spot takes a move any more; a click on a target left on from the last roll
     // would otherwise empty lblEnd and take the rating away with it.

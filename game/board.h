@@ -43,6 +43,12 @@ constexpr const SectionInfo& InfoOf(Section s) { return kSectionInfo[static_cast
 constexpr std::int16_t CompletionBonus(Section s, bool blueAfterYellow) {
     return static_cast<std::int16_t>(blueAfterYellow ? 2 * InfoOf(s).value : InfoOf(s).value);
 }
+// The spots of all the sections together.
+constexpr int kSectionSpots = [] {
+    int spots = 0;
+    for (const SectionInfo& s : kSectionInfo) spots += s.size;
+    return spots;
+}();
 // A ball's bonus when its play ends: this much for every section it entered.
 constexpr int kBallBonusPerSection = 100;
 
@@ -53,6 +59,11 @@ constexpr int kDots = [] {
     return dots;
 }();
 static_assert(kDots == 52, "Dot0 to Dot51");
+
+// The rows where a ball that arrives with no way on is stuck and ends: every row a move
+// reaches but the bottom and the row above it, from which a way down is always left.
+constexpr int kTopRow = 0, kBottomRow = kRows - 1;
+constexpr bool HasStuckTest(int row) { return row > kTopRow && row < kBottomRow - 1; }
 
 // Compass directions of a move, in the column order of the link table.
 enum class Direction : std::uint8_t { NW, N, NE, W, E, SW, S, SE };

@@ -4,6 +4,13 @@
 
 namespace marvolt {
 
+Phase GameState::TurnPhase() const {
+    if (cmdYesVisible) return Phase::Over;
+    if (strPosition.empty()) return blnYellowStart ? Phase::YellowStartRoll : Phase::YellowStartChoice;
+    if (strPosition == "BlueBall") return blnBlueStart ? Phase::BlueStartRoll : Phase::BlueStartChoice;
+    return cmdRollEnabled ? Phase::MoveRoll : Phase::MoveChoice;
+}
+
 int GameState::NumberOf(std::string_view caption) {
     // The captions the rules read hold plain decimal digits: the dice and the score.
     unsigned n = 0;

@@ -13,6 +13,7 @@
 #include "board.h"
 #include "compass.h"
 #include "fixed_text.h"
+#include "message.h"
 #include "palette.h"
 
 namespace marvolt {
@@ -34,6 +35,21 @@ constexpr std::array<Palette, kCompassLabels> UnlitLabels() {
     std::array<Palette, kCompassLabels> labels{};
     labels.fill(Palette::LightGrey);
     return labels;
+}
+
+// Where in the turn a game stands: what the player may do next.
+enum class Phase : std::uint8_t {
+    YellowStartRoll,    // Roll, for the yellow ball's start
+    YellowStartChoice,  // click a top circle a die shows
+    MoveRoll,           // Roll, for a move (also after a roll that offered nothing)
+    MoveChoice,         // click an offered spot
+    BlueStartRoll,      // Roll, for the blue ball's start (also after a refused double)
+    BlueStartChoice,    // click a free top circle a die shows
+    Over,
+};
+
+constexpr bool IsChoice(Phase p) {
+    return p == Phase::YellowStartChoice || p == Phase::MoveChoice || p == Phase::BlueStartChoice;
 }
 
 struct GameState {
@@ -71,6 +87,9 @@ struct GameState {
     FixedText<3> lblDie = "0", lblDie2 = "0", lblTotal = "0";
     FixedText<127> lblInstructions = kWelcome;
     FixedText<79> lblEnd = " ";
+    // Which message each of the two lines shows, written with its caption.
+    Message instructionsMessage{MessageId::Welcome};
+    Message endMessage;
     FixedText<7> txtScore = "00000";
     std::array<Palette, kCompassLines> compassLines{};  // stroke colours: all black
     std::array<Palette, kCompassLabels> compassLabels = UnlitLabels();  // label backgrounds
@@ -111,6 +130,8 @@ struct GameState {
 
     // A caption read as a number, as the rules read the dice labels and the score box.
     static int NumberOf(std::string_view caption);
+    // Where in the turn the game stands, as the rules' variables say.
+    Phase TurnPhase() const;
 
 };
 

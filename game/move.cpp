@@ -6,6 +6,7 @@ namespace marvolt {
 
 void Game::ClickDot(SpotId dot) {
     lblEnd = "";
+    endMessage = {};
     if (spotColour[dot] != Palette::Black) return Refuse(Refusal::Visited);
     MoveInto(dot);
 }
@@ -45,9 +46,10 @@ void Game::MoveInto(SpotId target) {
     ClearTargets();
     cmdRollEnabled = true;
     lblInstructions = "Now roll the dice!";
+    instructionsMessage = {MessageId::RollNow, {}};
     const Spot& spot = Board::Get().spot(target);
     if (spot.kind == SpotKind::Scoring) ScoreSpot(spot.section);
-    if (spot.row >= 1 && spot.row <= 12) StuckTest(target);
+    if (HasStuckTest(spot.row)) StuckTest(target);
 }
 
 void Game::StuckTest(SpotId at) {

@@ -38,6 +38,7 @@ void Game::ShowNoMoves() {
     outcome_.noMoves = true;
     cmdRollEnabled = true;
     lblInstructions = "Sorry no moves are possible, please roll again.";
+    instructionsMessage = {MessageId::NoMoves, {}};
 }
 
 void Game::ClearTargets() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board.h"
+#include "message.h"
 
 namespace marvolt {
 
@@ -35,6 +36,7 @@ enum class BallEnd : std::uint8_t {
 enum class Rating : std::uint8_t { None, HaveAnotherGo, NotBad, VeryGood, Excellent };
 Rating RatingOf(int finalScore);
 const char* RatingText(Rating rating);
+MessageId RatingMessage(Rating rating);
 
 struct Outcome {
     enum class Kind : std::uint8_t {

@@ -42,6 +42,7 @@ void Game::AwardSectionBonus(Section section) {
     outcome_.sectionBonus = amount;
     lblEnd = "Score Bonus of ";
     lblEnd.append(amount);
+    endMessage = {MessageId::SectionBonus, {amount, 0}};
 }
 
 } // namespace marvolt

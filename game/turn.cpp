@@ -50,12 +50,15 @@ void Game::ThrowDice(int die1, int die2) {
     else {
         if (blnYellowStart) {
             lblInstructions = "Now select a starting point for the yellow ball.";
+            instructionsMessage = {MessageId::YellowStart, {}};
             blnYellowStart = false;
         } else if (blnBlueStart) {
             lblInstructions = "Now select a starting point for the blue ball.";
+            instructionsMessage = {MessageId::BlueStart, {}};
             blnBlueStart = false;
         } else {
             lblInstructions = "Now choose a point to move to.";
+            instructionsMessage = {MessageId::ChooseMove, {}};
         }
     }
     if (!blnWizardShown) pctWizVisible = false;
@@ -67,6 +70,7 @@ bool Game::CheckTakenStart() {
     if (n < 1 || n > kColumns || spotColour[SpotAt(0, n - 1)] != Palette::Yellow) return false;
     cmdRollEnabled = true;
     lblInstructions = "Sorry Yellow already occupies that spot, please roll again.";
+    instructionsMessage = {MessageId::YellowOccupies, {}};
     return true;
 }
 
@@ -96,6 +100,7 @@ void Game::FinishStart() {
     ClearTargets();
     cmdRollEnabled = true;
     lblInstructions = "Now roll the dice!";
+    instructionsMessage = {MessageId::RollNow, {}};
 }
 
 } // namespace marvolt

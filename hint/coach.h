@@ -8,13 +8,9 @@
 // without a display. Everything here is deterministic for the same record and budget
 // (as long as a time budget does not cut a search short) and may be cancelled.
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "game/record.h"
@@ -125,45 +121,5 @@ GameReview AssembleReview(const GameRecord& record, const SearchOf& searchOf);
 // The same, searching every position with this budget: one search per position.
 GameReview ReviewGame(const GameRecord& record, const Budget& budget,
                       const std::atomic<bool>* cancel = nullptr);
-
-// The review built in the background while the game is played: Add() each event as it
-// happens (any thread), and the worker thread searches one event at a time behind the
-// game, so when the last click ends the game only that click's search is left.
-class Reviewer {
-public:
-    explicit Reviewer(const Budget& budget);
-    ~Reviewer();  // cancels the search in flight and joins the worker
-    Reviewer(const Reviewer&) = delete;
-    Reviewer& operator=(const Reviewer&) = delete;
-
-    // A new game: forgets the record and drops the search in flight.
-    void Restart();
-    // The record's next event, as the game is played (the rules' input and outcome).
-    void Add(const GameRecord::Event& event);
-    // Called on the worker thread after each event is reviewed, before it counts in
-    // UpToDate() and not under the lock: a window posts it to its own thread.
-    void SetProgress(std::function<void()> progress);
-
-    // What is reviewed so far, in play order.
-    GameReview Snapshot() const;
-    // Every event added so far is reviewed.
-    bool UpToDate() const;
-    // Waits until UpToDate() or the timeout; true when up to date.
-    bool WaitUpToDate(std::chrono::milliseconds timeout) const;
-
-private:
-    void Work(std::stop_token stop);
-
-    Budget budget_;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable_any changed_;
-    GameRecord record_;
-    ReviewAssembly assembly_;
-    std::size_t reviewed_ = 0;  // events of record_ reviewed
-    unsigned generation_ = 0;   // of the latest Restart()
-    std::atomic<bool> cancel_{false};
-    std::function<void()> progress_;
-    std::jthread worker_;
-};
 
 } // namespace marvolt::hint

@@ -6,7 +6,6 @@ namespace marvolt::hint {
 
 namespace {
 
-constexpr int kTopRow = 0, kLastRow = kRows - 1;
 
 // The directions each throw permits, by die1 - 1 and die2 - 1, from the rule itself.
 constexpr auto kPermitted = [] {
@@ -84,8 +83,7 @@ void CompactGame::Choose(SpotId spot) {
     }
     if (s.kind == SpotKind::Scoring) Enter(spot);
     phase = Phase::MoveRoll;
-    // The row above the bottom is never a dead end.
-    if (s.row != kLastRow - 1 && !ways) EndBall();
+    if (HasStuckTest(s.row) && !ways) EndBall();
 }
 
 void CompactGame::Enter(SpotId spot) {
@@ -129,10 +127,7 @@ CompactGame CompactGame::From(const GameState& s) {
     g.die1 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie));
     g.die2 = static_cast<std::uint8_t>(GameState::NumberOf(s.lblDie2));
     g.ways = WaysFrom(g.position, g.colour);
-    if (s.cmdYesVisible) g.phase = Phase::Over;
-    else if (s.strPosition.empty()) g.phase = s.blnYellowStart ? Phase::YellowStartRoll : Phase::YellowStartChoice;
-    else if (s.strPosition == "BlueBall") g.phase = s.blnBlueStart ? Phase::BlueStartRoll : Phase::BlueStartChoice;
-    else g.phase = s.cmdRollEnabled ? Phase::MoveRoll : Phase::MoveChoice;
+    g.phase = s.TurnPhase();
     return g;
 }
 

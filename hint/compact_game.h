@@ -13,20 +13,8 @@
 
 namespace marvolt::hint {
 
-// Where in the turn a game stands: what the player may do next.
-enum class Phase : std::uint8_t {
-    YellowStartRoll,    // Roll, for the yellow ball's start
-    YellowStartChoice,  // click a top circle a die shows
-    MoveRoll,           // Roll, for a move (also after a roll that offered nothing)
-    MoveChoice,         // click an offered spot
-    BlueStartRoll,      // Roll, for the blue ball's start (also after a refused double)
-    BlueStartChoice,    // click a free top circle a die shows
-    Over,
-};
-
-constexpr bool IsChoice(Phase p) {
-    return p == Phase::YellowStartChoice || p == Phase::MoveChoice || p == Phase::BlueStartChoice;
-}
+using marvolt::IsChoice;
+using marvolt::Phase;
 
 // The spots a click accepts: at most eight, in board order.
 struct ChoiceList {

@@ -7,9 +7,9 @@ namespace marvolt::hint {
 // Measured by bench/coach_marks (the command and its seeds are in docs/).
 const std::array<SkillReference, kSkillBands> kSkillReferences = {{
     {SkillBand::Coach, 0, 0},
-    {SkillBand::TableGreedy, 1562, 93},
-    {SkillBand::Greedy, 3343, 160},
-    {SkillBand::Random, 4608, 167},
+    {SkillBand::TableGreedy, 1348, 79},
+    {SkillBand::Greedy, 2819, 139},
+    {SkillBand::Random, 3907, 148},
 }};
 
 double UpperLimitOf(SkillBand band) {

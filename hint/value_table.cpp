@@ -8,8 +8,6 @@ namespace marvolt::hint {
 
 namespace {
 
-constexpr int kLastRow = kRows - 1;
-
 // Where each section's counts start among a ball's section features.
 constexpr std::array<int, kSections> kCountStart = [] {
     std::array<int, kSections> start{};
@@ -20,7 +18,7 @@ constexpr std::array<int, kSections> kCountStart = [] {
     }
     return start;
 }();
-static_assert(kCountStart[kSections - 1] + kSectionInfo[kSections - 1].size + 1 == 26 + kSections);
+static_assert(kCountStart[kSections - 1] + kSectionInfo[kSections - 1].size + 1 == features::kSectionCounts);
 
 constexpr Weights kLearned = {
 #include "hint/value_table.inc"
@@ -40,12 +38,12 @@ FeatureList FeaturesOf(const CompactGame& game) {
     const std::uint8_t entered = game.blue ? game.blueSections : game.yellowSections;
     for (int s = 0; s < kSections; ++s) {
         add(sections + kCountStart[s] + game.filled[s]);
-        if (entered >> s & 1) add(sections + 26 + kSections + s);
-        if (game.yellowSections >> s & 1) add(sections + 26 + 2 * kSections + s);
+        if (entered >> s & 1) add(sections + kEntered + s);
+        if (game.yellowSections >> s & 1) add(sections + kYellowEntered + s);
     }
     add(kFreeWays + ball * (kDirections + 1) + std::popcount(game.ways));
     for (int c = 0; c < kColumns; ++c)
-        if (game.colour[SpotAt(kLastRow, c)] == Ball::Free) add(kBottomFree + ball * kColumns + c);
+        if (game.colour[SpotAt(kBottomRow, c)] == Ball::Free) add(kBottomFree + ball * kColumns + c);
     if (game.position != kNoSpot) {
         const int row = game.position / kColumns;
         for (unsigned open = game.ways; open; open &= open - 1)
@@ -88,8 +86,8 @@ SpotId GreedyChoice(const CompactGame& game, const Weights& w) {
     const int sections = kSection + ball * kSectionSlots;
     const std::uint8_t entered = game.blue ? game.blueSections : game.yellowSections;
     const auto sectionWeight = [&](int s, int filled, bool in, bool yellowIn) {
-        return double(w[sections + kCountStart[s] + filled]) + (in ? w[sections + 26 + kSections + s] : 0.0f) +
-               (yellowIn ? w[sections + 26 + 2 * kSections + s] : 0.0f);
+        return double(w[sections + kCountStart[s] + filled]) + (in ? w[sections + kEntered + s] : 0.0f) +
+               (yellowIn ? w[sections + kYellowEntered + s] : 0.0f);
     };
     double shared = w[kBias];
     std::array<double, kSections> section{};
@@ -98,12 +96,12 @@ SpotId GreedyChoice(const CompactGame& game, const Weights& w) {
         shared += section[s];
     }
     for (int c = 0; c < kColumns; ++c)
-        if (game.colour[SpotAt(kLastRow, c)] == Ball::Free) shared += w[kBottomFree + ball * kColumns + c];
+        if (game.colour[SpotAt(kBottomRow, c)] == Ball::Free) shared += w[kBottomFree + ball * kColumns + c];
     const Board& board = Board::Get();
     for (const SpotId spot : choices) {
         const Spot& s = board.spot(spot);
         const std::uint8_t ways = CompactGame::WaysFrom(spot, game.colour);
-        if (s.kind == SpotKind::Bottom || (!ways && s.row != kLastRow - 1)) {
+        if (s.kind == SpotKind::Bottom || (!ways && HasStuckTest(s.row))) {
             consider(spot, ChoiceWorth(game, spot, w));
             continue;
         }
@@ -116,7 +114,7 @@ SpotId GreedyChoice(const CompactGame& game, const Weights& w) {
             const SectionInfo& info = kSectionInfo[k];
             value += info.value;
             if (game.filled[k] + 1 == info.size)
-                value += (game.blue && (game.yellowSections >> k & 1) ? 2 : 1) * info.value;
+                value += CompletionBonus(s.section, game.blue && (game.yellowSections >> k & 1));
             value += sectionWeight(k, game.filled[k] + 1, true, !game.blue || (game.yellowSections >> k & 1)) -
                      section[k];
         }

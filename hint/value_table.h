@@ -22,7 +22,12 @@ namespace marvolt::hint {
 
 namespace features {
 constexpr int kPlaces = kSpots + 1;                      // a spot, or not placed
-constexpr int kSectionSlots = 26 + kSections + 2 * kSections;  // counts 0..size, entered, yellow entered
+// A ball's section features, section by section: how many of its spots are filled
+// (0 to its size), whether the ball entered it, whether the yellow ball did.
+constexpr int kSectionCounts = kSectionSpots + kSections;
+constexpr int kEntered = kSectionCounts;
+constexpr int kYellowEntered = kEntered + kSections;
+constexpr int kSectionSlots = kYellowEntered + kSections;
 constexpr int kSpot = 0;
 constexpr int kSection = kSpot + 2 * kPlaces;
 constexpr int kFreeWays = kSection + 2 * kSectionSlots;

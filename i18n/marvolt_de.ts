@@ -323,6 +323,14 @@ Würfle, um anzufangen.</translation>
         <source>Best: %1</source>
         <translation>Bester Zug: %1</translation>
     </message>
+    <message>
+        <source>%1 section %2</source>
+        <translation>%1er-Bereich %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -351,11 +359,11 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>the best</source>
-        <translation>die beste</translation>
+        <translation>beste Wahl</translation>
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>so gut wie die beste</translation>
+        <translation>so gut wie die beste Wahl</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -379,7 +387,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Expected</source>
-        <translation>Erwartet</translation>
+        <translation>Erwartung</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -395,7 +403,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Score so far</source>
-        <translation>Bisherige Punktzahl</translation>
+        <translation>Bisheriger Punktestand</translation>
     </message>
     <message>
         <source>The coach is thinking.</source>
@@ -403,51 +411,35 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>Best: %1, expected %2</source>
-        <translation>Am besten: %1, erwartet %2</translation>
+        <translation>Bester Zug: %1, erwartet %2</translation>
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, so gut wie die beste</translation>
+        <translation>%1, so gut wie die beste Wahl</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 kostet %2</translation>
+        <translation>%1: %2 weniger</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
-        <translation>Erwartete Endpunktzahl von hier: %1</translation>
+        <translation>Erwartete Endpunktzahl ab hier: %1</translation>
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1 %</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Wurf %1: %2, die beste</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Wurf %1: %2, so gut wie die beste</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Wurf %1: %2 statt %3, kostete %4</translation>
+        <translation>Wahrscheinlichkeit, dass kein Zug möglich ist: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
         <translation>Erwartete Endpunktzahl vor jedem Wurf</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 Würfe: erwartet zuerst %2, jetzt %3; bisherige Punktzahl %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>Das Brett: %1 gewählt, die beste</translation>
+        <translation>Brett: %1 gewählt, die beste Wahl</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
-        <translation>Das Brett: %1 gewählt, %2 war die beste</translation>
+        <translation>Brett: %1 gewählt, am besten war %2</translation>
     </message>
     <message>
         <source>Throws: die 1 across, die 2 down</source>
@@ -467,7 +459,7 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     </message>
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
-        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle es noch einmal, um zu ziehen.</translation>
+        <translation>%1 kostet voraussichtlich %2 gegenüber der besten Wahl, %3. Wähle dasselbe Ziel noch einmal, um trotzdem zu ziehen.</translation>
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
@@ -524,6 +516,337 @@ Dieses Spiel ist freie Software unter der MIT‑Lizenz. Spiel es, kopier es und 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Farbe gegenüber den jetzt erwarteten %1: grün mehr, rot weniger, blassgelb innerhalb von %2. „keiner“: kein Zug, noch einmal würfeln.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>Aus&amp;wertungen</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>Noch einmal &amp;versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>Alle &amp;Partien</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>&amp;Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>Noch ein&amp;mal</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>&amp;Zurück zur Auswertung</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Die Partien dieser Sitzung: Wähle eine, um ihre Auswertung zu öffnen.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Partien dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>Auswertung ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, läuft</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abgebrochen</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>So gut wie die beste Wahl: unter %1 oder innerhalb der Streuung</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Ungenauigkeit: ab %1</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Fehler: ab %1</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Patzer: ab %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n Patzer</numerusform>
+            <numerusform>%n Patzer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n Ungenauigkeit</numerusform>
+            <numerusform>%n Ungenauigkeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n so gut wie die beste Wahl</numerusform>
+            <numerusform>%n so gut wie die beste Wahl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Wurf %1: Startkreis %2, beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Wurf %1: Startkreis %2, so gut wie die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, eine Ungenauigkeit, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, ein Fehler, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Wurf %1: Startkreis %2 statt %3, ein Patzer, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4, beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4, so gut wie die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, eine Ungenauigkeit, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, ein Fehler, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Wurf %1: nach %2 (%3) auf %4 statt nach %5 (%6) auf %7, ein Patzer, Kosten %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Zweiter Versuch bei Wurf %1: Wähle wie im Spiel, per Klick oder Taste.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Zweiter Versuch bei Wurf %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>Das ist die Wahl, die du im Spiel getroffen hast.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>Im Spiel hast du Startkreis %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>Im Spiel bist du nach %1 (%2) auf %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Die Grafik beginnt beim ersten Wurf, den der Trainer sieht.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Würfe %1 bis %2: erwartet zuerst %3, jetzt %4; bisheriger Punktestand %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Die Pfeiltasten gehen von Entscheidung zu Entscheidung; Enter öffnet sie in der Auswertung.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>like the coach</source>
+        <translation>wie der Trainer</translation>
+    </message>
+    <message>
+        <source>like the table player</source>
+        <translation>wie der Tabellenspieler</translation>
+    </message>
+    <message>
+        <source>like a greedy player</source>
+        <translation>wie ein gieriger Spieler</translation>
+    </message>
+    <message>
+        <source>like a random player</source>
+        <translation>wie ein Zufallsspieler</translation>
+    </message>
+    <message>
+        <source>Skill: like the coach, whose choices cost under %1 in all.</source>
+        <translation>Spielstärke: wie der Trainer, dessen Entscheidungen insgesamt weniger als %1 kosten.</translation>
+    </message>
+    <message>
+        <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
+        <translation>Spielstärke: wie der Tabellenspieler, der auf einen Blick nimmt, was die Wertetabelle des Trainers am besten bewertet; seine Entscheidungen kosten insgesamt %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
+        <translation>Spielstärke: wie ein gieriger Spieler, der immer sofort die meisten Punkte nimmt; seine Entscheidungen kosten insgesamt %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Skill: like a random player, with choices costing %1 or more in all.</source>
+        <translation>Spielstärke: wie ein Zufallsspieler; die Entscheidungen kosten insgesamt %1 oder mehr.</translation>
+    </message>
+    <message>
+        <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
+        <translation>Diese Wahl schneidet die blaue Kugel von Bereichen ab, die sie nach der besten Wahl erreichen kann: %1.</translation>
+    </message>
+    <message>
+        <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
+        <translation>Von dort erreicht die Kugel Bereiche nicht mehr, die sie nach der besten Wahl erreichen kann: %1.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
+        <translation>Diese Wahl lässt der blauen Kugel kein erreichbares Feld unten, nach der besten Wahl dagegen eines mit %1 Punkten.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, against one worth %1 after the best.</source>
+        <translation>Von dort erreicht die Kugel kein Feld unten mehr, nach der besten Wahl dagegen eines mit %1 Punkten.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot left to the blue ball is worth %1, against %2 after the best.</source>
+        <translation>Das beste Feld unten, das der blauen Kugel bleibt, bringt %1 Punkte, nach der besten Wahl %2.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot the ball can still reach is worth %1, against %2 after the best.</source>
+        <translation>Das beste Feld unten, das die Kugel noch erreichen kann, bringt %1 Punkte, nach der besten Wahl %2.</translation>
+    </message>
+    <message>
+        <source>It ends the ball for %1 points, where the best ends it for %2.</source>
+        <translation>Damit endet die Kugel mit %1 Punkten, mit der besten Wahl endet sie mit %2.</translation>
+    </message>
+    <message>
+        <source>It ends the game at once, for %1 points and a final score of %2, where the best plays on.</source>
+        <translation>Damit endet das Spiel sofort, mit %1 Punkten und einer Endpunktzahl von %2; mit der besten Wahl geht es weiter.</translation>
+    </message>
+    <message>
+        <source>It ends the ball at once, for %1 points and a score of %2, where the best plays on.</source>
+        <translation>Damit endet die Kugel sofort, mit %1 Punkten und einem Punktestand von %2; mit der besten Wahl geht es weiter.</translation>
+    </message>
+    <message>
+        <source>It takes a bottom spot worth %1, where the best keeps one worth %2 within reach.</source>
+        <translation>Diese Wahl nimmt ein Feld unten mit %1 Punkten, während die beste Wahl eines mit %2 Punkten erreichbar hält.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
+        <translation>Von dort erreicht die Kugel kein Feld unten mehr; nach der besten Wahl kann sie noch auf einem mit %1 Punkten enden.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Damit bleibt der %1 für immer unvollständig, da kein Weg mehr alle seine freien Felder abdeckt: Sein doppelter Bonus von %2 ist verloren, den die beste Wahl noch holen kann.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Damit bleibt der %1 für immer unvollständig, da kein Weg mehr alle seine freien Felder abdeckt: Sein Bonus von %2 ist verloren, den die beste Wahl noch holen kann.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its double bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Damit bleibt der %1 für immer unvollständig, da keine Kugel %2 mehr erreichen kann: Sein doppelter Bonus von %3 ist verloren, den die beste Wahl noch holen kann.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Damit bleibt der %1 für immer unvollständig, da keine Kugel %2 mehr erreichen kann: Sein Bonus von %3 ist verloren, den die beste Wahl noch holen kann.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its double bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>Von dort kann die Kugel den %1 für seinen doppelten Bonus von %2 nur auf einem Weg abschließen, der ihr kein Feld unten mehr lässt; nach der besten Wahl geht beides.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>Von dort kann die Kugel den %1 für seinen Bonus von %2 nur auf einem Weg abschließen, der ihr kein Feld unten mehr lässt; nach der besten Wahl geht beides.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no path takes in all its free spots.</source>
+        <translation>Diese Wahl führt in den %1, der sich nicht mehr abschließen lässt, da kein Weg mehr alle seine freien Felder abdeckt.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no ball can reach %2 any more.</source>
+        <translation>Diese Wahl führt in den %1, der sich nicht mehr abschließen lässt, da keine Kugel %2 mehr erreichen kann.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball&apos;s start circle %1 with no free spot below it, which the best keeps open.</source>
+        <translation>Diese Wahl lässt der blauen Kugel unter Startkreis %1 kein freies Feld; die beste Wahl hält ihn offen.</translation>
+    </message>
+    <message>
+        <source>The best earns more at once: %1 points against %2.</source>
+        <translation>Die beste Wahl bringt sofort mehr: %1 Punkte gegenüber %2.</translation>
+    </message>
+    <message>
+        <source>It takes the ball further down the board than the best.</source>
+        <translation>Diese Wahl bringt die Kugel weiter nach unten als die beste Wahl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It leaves the ball %n free way on, against %1 after the best.</source>
+        <translation>
+            <numerusform>Diese Wahl lässt der Kugel %n freien Weg weiter, nach der besten Wahl %1.</numerusform>
+            <numerusform>Diese Wahl lässt der Kugel %n freie Wege weiter, nach der besten Wahl %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation>Kein einzelner Umstand unterscheidet diese Wahl von der besten: Der Unterschied liegt in den Chancen der weiteren Würfe.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

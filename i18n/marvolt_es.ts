@@ -323,6 +323,14 @@ Empieza tirando los dados.</translation>
         <source>Best: %1</source>
         <translation>Mejor opción: %1</translation>
     </message>
+    <message>
+        <source>%1 section %2</source>
+        <translation>zona %1 %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -355,7 +363,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>tan buena como la mejor</translation>
+        <translation>tan buena opción como la mejor</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -407,11 +415,11 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, tan buena como la mejor</translation>
+        <translation>%1, tan buena opción como la mejor</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 cuesta %2</translation>
+        <translation>%1: %2 menos</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
@@ -419,31 +427,15 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Probabilidad de que no haya movimiento: %1 %</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Tirada %1: %2, la mejor</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Tirada %1: %2, tan buena como la mejor</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Tirada %1: %2 en lugar de %3, coste %4</translation>
+        <translation>Probabilidad de que no haya movimiento: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
         <translation>Puntuación final esperada antes de cada tirada</translation>
     </message>
     <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 tiradas: esperado %2 al principio, %3 ahora; puntuación actual %4</translation>
-    </message>
-    <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>El tablero: se eligió %1, la mejor</translation>
+        <translation>El tablero: se eligió %1, la mejor opción</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
@@ -467,7 +459,7 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     </message>
     <message>
         <source>%1 is expected to cost %2 against the best, %3. Choose it again to make the move.</source>
-        <translation>%1 costaría unos %2 frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
+        <translation>%1 costaría unos %2 puntos frente a la mejor opción, %3. Elígelo otra vez para hacer el movimiento.</translation>
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
@@ -524,6 +516,337 @@ Este juego es software libre, publicado bajo la licencia MIT. ¡Juega, cópialo 
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Color frente a los %1 esperados ahora: verde más, rojo menos, amarillo pálido a menos de %2. «ninguno»: sin movimiento, vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>&amp;Análisis de las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>&amp;Repetir esta decisión</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>&amp;Siguiente error</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>&amp;Todas las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>&amp;Volver a la partida</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>Intentar de n&amp;uevo</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>Volver al anál&amp;isis</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Las partidas de esta sesión: elige una para abrir su análisis.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Partidas de esta sesión</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>Ab&amp;rir su análisis</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, en juego</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abandonada</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>Tan buena opción como la mejor: menos de %1, o dentro del margen de error</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Imprecisión: %1 o más</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Error: %1 o más</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Error grave: %1 o más</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n error grave</numerusform>
+            <numerusform>%n errores graves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n imprecisión</numerusform>
+            <numerusform>%n imprecisiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n tan buena como la mejor</numerusform>
+            <numerusform>%n tan buenas como la mejor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Tirada %1: círculo de salida %2, la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Tirada %1: círculo de salida %2, tan buena opción como la mejor.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, una imprecisión que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, un error que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Tirada %1: círculo de salida %2 en lugar de %3, un error grave que cuesta %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4, la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4, tan buena opción como la mejor.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, una imprecisión que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, un error que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Tirada %1: hacia el %2 (%3) hasta %4 en lugar de hacia el %5 (%6) hasta %7, un error grave que cuesta %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Segundo intento en la tirada %1: elige como en la partida, con un clic o una tecla.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Segundo intento en la tirada %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>Es la opción que elegiste en la partida.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>En la partida elegiste el círculo de salida %1.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>En la partida fuiste hacia el %1 (%2) hasta %3.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>El gráfico empieza en la primera tirada que ve el entrenador.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Tiradas %1 a %2: esperado %3 al principio, %4 ahora; puntuación actual %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Las flechas van de decisión en decisión; Intro abre la decisión en el análisis.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>like the coach</source>
+        <translation>como el entrenador</translation>
+    </message>
+    <message>
+        <source>like the table player</source>
+        <translation>como el jugador de la tabla</translation>
+    </message>
+    <message>
+        <source>like a greedy player</source>
+        <translation>como un jugador codicioso</translation>
+    </message>
+    <message>
+        <source>like a random player</source>
+        <translation>como un jugador al azar</translation>
+    </message>
+    <message>
+        <source>Skill: like the coach, whose choices cost under %1 in all.</source>
+        <translation>Nivel: como el entrenador, cuyas decisiones cuestan menos de %1 en total.</translation>
+    </message>
+    <message>
+        <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
+        <translation>Nivel: como el jugador de la tabla, que elige de un vistazo lo que la tabla de valores del entrenador considera mejor, con decisiones que cuestan de %1 a %2 en total.</translation>
+    </message>
+    <message>
+        <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
+        <translation>Nivel: como un jugador codicioso, que toma en el acto los máximos puntos, con decisiones que cuestan de %1 a %2 en total.</translation>
+    </message>
+    <message>
+        <source>Skill: like a random player, with choices costing %1 or more in all.</source>
+        <translation>Nivel: como un jugador al azar, con decisiones que cuestan %1 o más en total.</translation>
+    </message>
+    <message>
+        <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
+        <translation>Esta opción deja a la bola azul sin acceso a zonas que alcanza tras la mejor opción: %1.</translation>
+    </message>
+    <message>
+        <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
+        <translation>Desde allí la bola ya no alcanza zonas que sí alcanza tras la mejor opción: %1.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
+        <translation>Esta opción no deja a la bola azul ninguna casilla de abajo que alcanzar, frente a una de %1 puntos tras la mejor opción.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, against one worth %1 after the best.</source>
+        <translation>Desde allí la bola no alcanza ninguna casilla de abajo, frente a una de %1 puntos tras la mejor opción.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot left to the blue ball is worth %1, against %2 after the best.</source>
+        <translation>La mejor casilla de abajo que le queda a la bola azul vale %1 puntos, frente a %2 tras la mejor opción.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot the ball can still reach is worth %1, against %2 after the best.</source>
+        <translation>La mejor casilla de abajo que la bola aún alcanza vale %1 puntos, frente a %2 tras la mejor opción.</translation>
+    </message>
+    <message>
+        <source>It ends the ball for %1 points, where the best ends it for %2.</source>
+        <translation>Esta opción termina la bola con %1 puntos, mientras que la mejor la termina con %2.</translation>
+    </message>
+    <message>
+        <source>It ends the game at once, for %1 points and a final score of %2, where the best plays on.</source>
+        <translation>Esta opción termina la partida en el acto, con %1 puntos y una puntuación final de %2, mientras que con la mejor se sigue jugando.</translation>
+    </message>
+    <message>
+        <source>It ends the ball at once, for %1 points and a score of %2, where the best plays on.</source>
+        <translation>Esta opción termina la bola en el acto, con %1 puntos y una puntuación de %2, mientras que con la mejor se sigue jugando.</translation>
+    </message>
+    <message>
+        <source>It takes a bottom spot worth %1, where the best keeps one worth %2 within reach.</source>
+        <translation>Esta opción toma una casilla de abajo de %1 puntos, mientras que la mejor mantiene al alcance una de %2.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
+        <translation>Desde allí la bola no alcanza ninguna casilla de abajo, mientras que tras la mejor opción aún puede terminar en una de %1 puntos.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Esta opción deja la %1 sin completar para siempre, pues ningún camino recorre ya todas sus casillas libres: se pierde su bonificación doble de %2, que la mejor opción aún puede ganar.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Esta opción deja la %1 sin completar para siempre, pues ningún camino recorre ya todas sus casillas libres: se pierde su bonificación de %2, que la mejor opción aún puede ganar.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its double bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Esta opción deja la %1 sin completar para siempre, pues ninguna bola puede ya alcanzar %2: se pierde su bonificación doble de %3, que la mejor opción aún puede ganar.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Esta opción deja la %1 sin completar para siempre, pues ninguna bola puede ya alcanzar %2: se pierde su bonificación de %3, que la mejor opción aún puede ganar.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its double bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>Desde allí la bola solo puede completar la %1, por su bonificación doble de %2, por un camino que no le deja ninguna casilla de abajo que alcanzar; tras la mejor opción puede hacer ambas cosas.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>Desde allí la bola solo puede completar la %1, por su bonificación de %2, por un camino que no le deja ninguna casilla de abajo que alcanzar; tras la mejor opción puede hacer ambas cosas.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no path takes in all its free spots.</source>
+        <translation>Esta opción entra en la %1, que ya no puede completarse, pues ningún camino recorre ya todas sus casillas libres.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no ball can reach %2 any more.</source>
+        <translation>Esta opción entra en la %1, que ya no puede completarse, pues ninguna bola puede ya alcanzar %2.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball&apos;s start circle %1 with no free spot below it, which the best keeps open.</source>
+        <translation>Esta opción no deja ninguna casilla libre bajo el círculo de salida %1 de la bola azul, que la mejor opción mantiene abierto.</translation>
+    </message>
+    <message>
+        <source>The best earns more at once: %1 points against %2.</source>
+        <translation>La mejor opción da más en el acto: %1 puntos frente a %2.</translation>
+    </message>
+    <message>
+        <source>It takes the ball further down the board than the best.</source>
+        <translation>Esta opción lleva la bola más abajo en el tablero que la mejor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It leaves the ball %n free way on, against %1 after the best.</source>
+        <translation>
+            <numerusform>Esta opción deja a la bola %n camino libre para seguir, frente a %1 tras la mejor.</numerusform>
+            <numerusform>Esta opción deja a la bola %n caminos libres para seguir, frente a %1 tras la mejor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation>Ningún hecho concreto distingue esta opción de la mejor: la diferencia está en las probabilidades de lo que sigue.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

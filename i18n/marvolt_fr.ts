@@ -323,6 +323,14 @@ Commencez par lancer les dés.</translation>
         <source>Best: %1</source>
         <translation>Meilleur choix&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 section %2</source>
+        <translation>zone %1 %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -351,11 +359,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>the best</source>
-        <translation>le meilleur</translation>
+        <translation>meilleur choix</translation>
     </message>
     <message>
         <source>as good as the best</source>
-        <translation>aussi bon que le meilleur</translation>
+        <translation>aussi bon que le meilleur choix</translation>
     </message>
     <message>
         <source>Coach</source>
@@ -363,7 +371,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Choices, best first</source>
-        <translation>Choix, le meilleur d’abord</translation>
+        <translation>Choix, le meilleur d&apos;abord</translation>
     </message>
     <message>
         <source>Spot</source>
@@ -379,7 +387,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Expected</source>
-        <translation>Attendu</translation>
+        <translation>Estimé</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -387,11 +395,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Decisions, largest cost first</source>
-        <translation>Décisions, la plus coûteuse d’abord</translation>
+        <translation>Décisions, la plus coûteuse d&apos;abord</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation>Score final attendu</translation>
+        <translation>Score final estimé</translation>
     </message>
     <message>
         <source>Score so far</source>
@@ -403,51 +411,35 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Best: %1, expected %2</source>
-        <translation>Meilleur choix&#xa0;: %1, attendu %2</translation>
+        <translation>Meilleur choix&#xa0;: %1, estimé à %2</translation>
     </message>
     <message>
         <source>%1, as good as the best</source>
-        <translation>%1, aussi bon que le meilleur</translation>
+        <translation>%1, aussi bon que le meilleur choix</translation>
     </message>
     <message>
         <source>%1 costs %2</source>
-        <translation>%1 coûte %2</translation>
+        <translation>%1&#xa0;: %2 de moins</translation>
     </message>
     <message>
         <source>Expected final score from here: %1</source>
-        <translation>Score final attendu d’ici&#xa0;: %1</translation>
+        <translation>Score final estimé à partir d&apos;ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chance of no move: %1 %</source>
-        <translation>Probabilité qu’aucun déplacement ne soit possible&#xa0;: %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, the best</source>
-        <translation>Lancer %1&#xa0;: %2, le meilleur</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2, as good as the best</source>
-        <translation>Lancer %1&#xa0;: %2, aussi bon que le meilleur</translation>
-    </message>
-    <message>
-        <source>Roll %1: %2 instead of %3, cost %4</source>
-        <translation>Lancer %1&#xa0;: %2 au lieu de %3, coût %4</translation>
+        <translation>Probabilité de ne pas pouvoir bouger&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Expected final score before each roll</source>
-        <translation>Score final attendu avant chaque lancer</translation>
-    </message>
-    <message>
-        <source>%1 rolls: expected %2 at first, %3 now; score so far %4</source>
-        <translation>%1 lancers&#xa0;: attendu %2 au début, %3 maintenant&#xa0;; score actuel %4</translation>
+        <translation>Score final estimé avant chaque lancer</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, the best</source>
-        <translation>Le plateau&#xa0;: %1 choisi, le meilleur</translation>
+        <translation>Plateau&#xa0;: %1 choisi, meilleur choix</translation>
     </message>
     <message>
         <source>The board: %1 was chosen, %2 was best</source>
-        <translation>Le plateau&#xa0;: %1 choisi, %2 était le meilleur</translation>
+        <translation>Plateau&#xa0;: %1 choisi, le meilleur choix était %2</translation>
     </message>
     <message>
         <source>Throws: die 1 across, die 2 down</source>
@@ -471,11 +463,11 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>expected %1 + %2 the dice gave − %3 the choices cost = %4, the final score.</source>
-        <translation>attendu %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+        <translation>estimé à %1 + %2 donnés par les dés − %3 coûtés par les choix = %4, le score final.</translation>
     </message>
     <message>
         <source>expected %1 − %2 the dice took − %3 the choices cost = %4, the final score.</source>
-        <translation>attendu %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
+        <translation>estimé à %1 − %2 pris par les dés − %3 coûtés par les choix = %4, le score final.</translation>
     </message>
     <message>
         <source>Game over. At the start, %1</source>
@@ -495,7 +487,7 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     </message>
     <message>
         <source>Warn before costly moves: a choice that costs %1 or more, a mistake, is held until chosen again.</source>
-        <translation>Avertir avant un coup coûteux&#xa0;: un choix qui coûte %1 ou plus (une erreur) est retenu jusqu’à ce que vous le choisissiez de nouveau.</translation>
+        <translation>Avertir avant un coup coûteux&#xa0;: un choix qui coûte %1 ou plus (une erreur) est retenu jusqu&apos;à ce que vous le choisissiez de nouveau.</translation>
     </message>
     <message>
         <source>as good as now</source>
@@ -524,6 +516,337 @@ Ce jeu est un logiciel libre, publié sous licence MIT. Jouez-y, copiez-le et pa
     <message>
         <source>Colour against the %1 expected now: green more, red less, pale yellow within %2. “none”: no move, roll again.</source>
         <translation>Couleur par rapport aux %1 estimés maintenant&#xa0;: vert plus, rouge moins, jaune pâle à moins de %2. «&#xa0;aucun&#xa0;»&#xa0;: aucun déplacement, relancez les dés.</translation>
+    </message>
+    <message>
+        <source>Game re&amp;views</source>
+        <translation>&amp;Analyses des parties</translation>
+    </message>
+    <message>
+        <source>&amp;Try it again</source>
+        <translation>&amp;Rejouer ce choix</translation>
+    </message>
+    <message>
+        <source>&amp;Next mistake</source>
+        <translation>Erreur &amp;suivante</translation>
+    </message>
+    <message>
+        <source>All &amp;games</source>
+        <translation>&amp;Toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the game</source>
+        <translation>Retour à la &amp;partie</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Back to the &amp;review</source>
+        <translation>Retour à l&apos;ana&amp;lyse</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games: choose one to open its review.</source>
+        <translation>Les parties de cette session&#xa0;: choisissez-en une pour ouvrir son analyse.</translation>
+    </message>
+    <message>
+        <source>This run&apos;s games</source>
+        <translation>Parties de cette session</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>&amp;Open its review</source>
+        <translation>&amp;Ouvrir son analyse</translation>
+    </message>
+    <message>
+        <source>%1, in play</source>
+        <translation>%1, en cours</translation>
+    </message>
+    <message>
+        <source>%1, left</source>
+        <translation>%1, abandonnée</translation>
+    </message>
+    <message>
+        <source>As good as the best: under %1, or within the noise</source>
+        <translation>Aussi bon que le meilleur choix&#xa0;: moins de %1, ou dans la marge d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Inaccuracy: %1 or more</source>
+        <translation>Imprécision&#xa0;: %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Mistake: %1 or more</source>
+        <translation>Erreur&#xa0;: %1 ou plus</translation>
+    </message>
+    <message>
+        <source>Blunder: %1 or more</source>
+        <translation>Gaffe&#xa0;: %1 ou plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n gaffe</numerusform>
+            <numerusform>%n gaffes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inaccuracies</source>
+        <translation>
+            <numerusform>%n imprécision</numerusform>
+            <numerusform>%n imprécisions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n as good as the best</source>
+        <translation>
+            <numerusform>%n aussi bon que le meilleur choix</numerusform>
+            <numerusform>%n aussi bons que le meilleur choix</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, the best choice.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2, meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2, as good as the best choice.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2, aussi bon que le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, an inaccuracy costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une imprécision qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a mistake costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une erreur qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: start circle %2 instead of %3, a blunder costing %4.</source>
+        <translation>Lancer %1&#xa0;: cercle de départ %2 au lieu de %3, une gaffe qui coûte %4.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, the best choice.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4, meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4, as good as the best choice.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4, aussi bon que le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, an inaccuracy costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une imprécision qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a mistake costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une erreur qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2 (%3) to %4 instead of %5 (%6) to %7, a blunder costing %8.</source>
+        <translation>Lancer %1&#xa0;: direction %2 (%3) vers %4 au lieu de direction %5 (%6) vers %7, une gaffe qui coûte %8.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1: choose as you would in the game, by a click or a key.</source>
+        <translation>Deuxième essai au lancer %1&#xa0;: choisissez comme dans la partie, d&apos;un clic ou d&apos;une touche.</translation>
+    </message>
+    <message>
+        <source>Second try at roll %1.</source>
+        <translation>Deuxième essai au lancer %1.</translation>
+    </message>
+    <message>
+        <source>It is the choice you made in the game.</source>
+        <translation>C&apos;est le choix que vous avez fait dans la partie.</translation>
+    </message>
+    <message>
+        <source>In the game you chose start circle %1.</source>
+        <translation>Dans la partie, vous aviez choisi le cercle de départ %1.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1 (%2) to %3.</source>
+        <translation>Dans la partie, vous aviez joué direction %1 (%2) vers %3.</translation>
+    </message>
+    <message>
+        <source>The graph starts at the first roll the coach sees.</source>
+        <translation>Le graphique commence au premier lancer que le coach voit.</translation>
+    </message>
+    <message>
+        <source>Rolls %1 to %2: expected %3 at first, %4 now; score so far %5</source>
+        <translation>Lancers %1 à %2&#xa0;: estimé à %3 au début, %4 maintenant&#xa0;; score actuel %5</translation>
+    </message>
+    <message>
+        <source>The arrow keys go from decision to decision; Enter opens one in the review.</source>
+        <translation>Les flèches vont de décision en décision&#xa0;; Entrée ouvre la décision dans l&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>like the coach</source>
+        <translation>comme le coach</translation>
+    </message>
+    <message>
+        <source>like the table player</source>
+        <translation>comme le joueur à la table</translation>
+    </message>
+    <message>
+        <source>like a greedy player</source>
+        <translation>comme un joueur glouton</translation>
+    </message>
+    <message>
+        <source>like a random player</source>
+        <translation>comme un joueur au hasard</translation>
+    </message>
+    <message>
+        <source>Skill: like the coach, whose choices cost under %1 in all.</source>
+        <translation>Niveau&#xa0;: comme le coach, dont les choix coûtent moins de %1 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like the table player, who takes what the coach&apos;s value table rates best at a glance, with choices costing %1 to %2 in all.</source>
+        <translation>Niveau&#xa0;: comme le joueur à la table, qui prend d&apos;un coup d&apos;œil ce que la table de valeurs du coach juge le meilleur, avec des choix qui coûtent de %1 à %2 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like a greedy player, who takes the most points now, with choices costing %1 to %2 in all.</source>
+        <translation>Niveau&#xa0;: comme un joueur glouton, qui prend le plus de points tout de suite, avec des choix qui coûtent de %1 à %2 en tout.</translation>
+    </message>
+    <message>
+        <source>Skill: like a random player, with choices costing %1 or more in all.</source>
+        <translation>Niveau&#xa0;: comme un joueur au hasard, avec des choix qui coûtent %1 ou plus en tout.</translation>
+    </message>
+    <message>
+        <source>It cuts the blue ball off from sections it can reach after the best: %1.</source>
+        <translation>Ce choix coupe la bille bleue de zones qu&apos;elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>From there the ball can no longer reach sections it can reach after the best: %1.</source>
+        <translation>De là, la bille ne peut plus atteindre des zones qu&apos;elle peut atteindre après le meilleur choix&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball no bottom spot to reach, against one worth %1 after the best.</source>
+        <translation>Ce choix ne laisse à la bille bleue aucune case du bas à atteindre, contre une de %1 points après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, against one worth %1 after the best.</source>
+        <translation>De là, la bille ne peut atteindre aucune case du bas, contre une de %1 points après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot left to the blue ball is worth %1, against %2 after the best.</source>
+        <translation>La meilleure case du bas qui reste à la bille bleue vaut %1 points, contre %2 après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>The best bottom spot the ball can still reach is worth %1, against %2 after the best.</source>
+        <translation>La meilleure case du bas que la bille peut encore atteindre vaut %1 points, contre %2 après le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>It ends the ball for %1 points, where the best ends it for %2.</source>
+        <translation>Ce choix termine la bille pour %1 points, là où le meilleur choix la termine pour %2.</translation>
+    </message>
+    <message>
+        <source>It ends the game at once, for %1 points and a final score of %2, where the best plays on.</source>
+        <translation>Ce choix termine la partie aussitôt, pour %1 points et un score final de %2, là où le meilleur choix continue.</translation>
+    </message>
+    <message>
+        <source>It ends the ball at once, for %1 points and a score of %2, where the best plays on.</source>
+        <translation>Ce choix termine la bille aussitôt, pour %1 points et un score de %2, là où le meilleur choix continue.</translation>
+    </message>
+    <message>
+        <source>It takes a bottom spot worth %1, where the best keeps one worth %2 within reach.</source>
+        <translation>Ce choix prend une case du bas de %1 points, là où le meilleur choix en garde une de %2 à portée.</translation>
+    </message>
+    <message>
+        <source>From there the ball can reach no bottom spot, where after the best it can still end on one worth %1.</source>
+        <translation>De là, la bille ne peut atteindre aucune case du bas, alors qu&apos;après le meilleur choix elle peut encore finir sur une de %1 points.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its double bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucun chemin ne passe plus par toutes ses cases libres&#xa0;: son bonus double de %2 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no path takes in all its free spots: its bonus of %2 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucun chemin ne passe plus par toutes ses cases libres&#xa0;: son bonus de %2 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its double bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucune bille ne peut plus atteindre %2&#xa0;: son bonus double de %3 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>It leaves the %1 unfinished for good, as no ball can reach %2 any more: its bonus of %3 is lost, which the best can still earn.</source>
+        <translation>Ce choix laisse la %1 inachevée pour de bon, car aucune bille ne peut plus atteindre %2&#xa0;: son bonus de %3 est perdu, alors que le meilleur choix peut encore le gagner.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its double bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>De là, la bille ne peut achever la %1, pour son bonus double de %2, que par un chemin qui ne lui laisse aucune case du bas à atteindre&#xa0;; après le meilleur choix, elle peut faire les deux.</translation>
+    </message>
+    <message>
+        <source>From there the ball can finish the %1 for its bonus of %2 only on a path that leaves it no bottom spot to reach; after the best it can do both.</source>
+        <translation>De là, la bille ne peut achever la %1, pour son bonus de %2, que par un chemin qui ne lui laisse aucune case du bas à atteindre&#xa0;; après le meilleur choix, elle peut faire les deux.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no path takes in all its free spots.</source>
+        <translation>Ce choix entre dans la %1, qui ne peut plus être achevée, car aucun chemin ne passe plus par toutes ses cases libres.</translation>
+    </message>
+    <message>
+        <source>It enters the %1, which can no longer be finished, as no ball can reach %2 any more.</source>
+        <translation>Ce choix entre dans la %1, qui ne peut plus être achevée, car aucune bille ne peut plus atteindre %2.</translation>
+    </message>
+    <message>
+        <source>It leaves the blue ball&apos;s start circle %1 with no free spot below it, which the best keeps open.</source>
+        <translation>Ce choix ne laisse aucune case libre sous le cercle de départ %1 de la bille bleue, que le meilleur choix garde ouvert.</translation>
+    </message>
+    <message>
+        <source>The best earns more at once: %1 points against %2.</source>
+        <translation>Le meilleur choix rapporte plus tout de suite&#xa0;: %1 points contre %2.</translation>
+    </message>
+    <message>
+        <source>It takes the ball further down the board than the best.</source>
+        <translation>Ce choix emmène la bille plus bas sur le plateau que le meilleur choix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It leaves the ball %n free way on, against %1 after the best.</source>
+        <translation>
+            <numerusform>Ce choix laisse à la bille %n chemin libre pour continuer, contre %1 après le meilleur choix.</numerusform>
+            <numerusform>Ce choix laisse à la bille %n chemins libres pour continuer, contre %1 après le meilleur choix.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No single fact tells it from the best: the difference comes from the chances further on.</source>
+        <translation>Aucun fait isolé ne distingue ce choix du meilleur&#xa0;: la différence vient des chances pour la suite.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 The check fails when lupdate would change a file (a text was added, changed or
 dropped in ui/ since), and for every entry that is unfinished or left over, has
 an empty translation, loses or adds a %1 or %2, or does not keep exactly one
-access key (&) where the English has one.
+access key (&) where the English has one. A count (`tr("%n rolls", nullptr, n)`)
+needs each of its language's plural forms, each with its %n. English has a file
+too, for the plural forms of its counts alone: its other texts are the sources.
 """
 import pathlib
 import re
@@ -39,13 +41,19 @@ def problems(ts, language):
             translation = message.find('translation')
             where = f'{name}: "{source[:50]}"'
             kind = translation.get('type') if translation is not None else 'missing'
-            text = (translation.text or '') if translation is not None else ''
+            counted = message.get('numerus') == 'yes'
+            if language == 'en' and not counted:
+                continue
+            forms = [f.text or '' for f in translation.iter('numerusform')] if translation is not None else []
+            text = ' '.join(forms) if counted else (translation.text or '') if translation is not None else ''
             if kind:
                 found.append(f'{where} is {kind}')
                 continue
-            if not text.strip():
+            if not text.strip() or any(not f.strip() for f in forms):
                 found.append(f'{where} has an empty translation')
-            if sorted(re.findall(r'%\d', source)) != sorted(re.findall(r'%\d', text)):
+            if counted and any('%n' not in f for f in forms):
+                found.append(f'{where}: a plural form lacks its %n')
+            if not counted and sorted(re.findall(r'%\d', source)) != sorted(re.findall(r'%\d', text)):
                 found.append(f'{where}: the translation does not carry the same %1, %2')
             if access_keys(source) == 1 and access_keys(text) != 1:
                 found.append(f'{where}: the translation needs exactly one access key (&)')

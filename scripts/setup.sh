@@ -16,9 +16,11 @@ packages=(
   xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
   desktop-file-utils appstream man-db
   dbus-daemon at-spi2-core python3-pyatspi
-  # the Debian package (scripts/package.sh) and its test: wrap-and-sort (devscripts),
-  # and mmdebstrap for the throwaway root its autopkgtest runs in
-  git xz-utils build-essential debhelper dpkg-dev lintian devscripts mmdebstrap uidmap
+  # the Debian package (scripts/package.sh) and its test: wrap-and-sort (devscripts,
+  # which needs python3-debian, only recommended), and mmdebstrap for the throwaway
+  # root its autopkgtest runs in (uidmap for one without root)
+  git xz-utils build-essential debhelper dpkg-dev lintian devscripts python3-debian
+  mmdebstrap uidmap
 )
 if [ "${1:-}" = orca ]; then
   packages+=(orca speech-dispatcher espeak-ng)

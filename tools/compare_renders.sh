@@ -14,6 +14,9 @@
 #   SCALES="1 2"       the QT_SCALE_FACTOR values to render at (1 unless set)
 #   LANGS="en de"      the languages (en de fr es unless set)
 #   JOBS=4             renders at once (4 unless set)
+#   COACH=1            also the main window with the coach on and the Coach window
+#                      beside it: at the start, during each ball, at a choice, at
+#                      the review and in its narrow form (each waits for the analyses)
 # Prints one line per image that differs, then a summary; exits 0 when every image is
 # the same size and no pixel differs, 1 otherwise, 2 on a usage or build fault.
 set -euo pipefail
@@ -23,9 +26,10 @@ cache=${RENDER_CACHE:-/tmp/marvolt-render-cache}
 scales=${SCALES:-1}
 langs=${LANGS:-en de fr es}
 jobs=${JOBS:-4}
+coach=${COACH:-0}
 
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 
@@ -75,6 +79,11 @@ for scale in $scales; do
   for lang in $langs; do
     for step in $(seq 0 "$steps"); do echo "$scale $lang $step"; done >>"$tasks"
     for small in howto scoring about closing; do echo "$scale $lang $small"; done >>"$tasks"
+    if [ "$coach" = 1 ]; then
+      for shown in coach,0 coach,7 coach,16,roll coach,24 coach,$steps coach,$steps,narrow; do
+        echo "$scale $lang $shown"
+      done >>"$tasks"
+    fi
   done
 done
 
@@ -88,7 +97,7 @@ render_pair() {
     local program=$before
     [ "$side" = after ] && program=$after
     if ! env -u LC_ALL -u LC_MESSAGES QT_SCALE_FACTOR="$scale" LANGUAGE="$lang" \
-         LANG="$region.UTF-8" "$program" "$out/$name.$side.png" "$window" \
+         LANG="$region.UTF-8" "$program" "$out/$name.$side.png" ${window//,/ } \
          >"$out/$name.$side.log" 2>&1; then
       echo "$scale $lang $window render-failed($side)"; return
     fi
@@ -120,4 +129,4 @@ if [ -n "$bad" ]; then
   echo "$(echo "$bad" | wc -l) of $total images differ (images in $out)"
   exit 1
 fi
-echo "all $total images identical: 0 differing pixels (scales: $scales; languages: $langs; images in $out)"
+echo "all $total images identical: 0 differing pixels (scales: $scales; languages: $langs; coach: $([ "$coach" = 1 ] && echo on too || echo off); images in $out)"

@@ -4,24 +4,34 @@
 //
 //   render-window OUT.png [STEPS]      (QT_SCALE_FACTOR=2 renders at 200 %)
 //   render-window OUT.png howto|scoring|about|closing
-//   render-window OUT.png coach STEPS [roll] [narrow]
+//   render-window OUT.png coach STEPS [roll] [narrow] [try [SPOT]] [games N]
 // The last draws the main window with the coach on and the Coach window beside it,
 // after STEPS steps and, with "roll", the next step's roll: a choice. After all the
 // steps it shows the review. It waits for the coach's analyses, which take seconds.
 // With "narrow" the Coach window has its narrowest form, the one it takes beside the
-// main window on a screen too small for its usual width.
+// main window on a screen too small for its usual width. With "try" the review opens
+// a second try at the game's costliest mistake, and with SPOT (a spot's name, "Dot23")
+// chooses that spot there. With "games N" the game of the STEPS steps is followed by
+// a new one of N steps, and the Coach window lists the two. The coach searches as it
+// ships but without its deadline, so a busy machine draws the same values.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "ui/windows/about_window.h"
+#include "hint/search.h"
 #include "ui/coach/coach_session.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/windows/exit_window.h"
 #include "ui/board/fonts.h"
@@ -95,6 +105,17 @@ int Save(QWidget& window, const char* path) {
     return 0;
 }
 
+// The shipped search's rollouts and threads with no deadline: the same values every run.
+marvolt::CoachSession::Analyser CountedAnalyser() {
+    return [](const marvolt::hint::CompactGame& game, const std::atomic<bool>& cancel) {
+        marvolt::hint::Budget budget = marvolt::hint::ShippedBudget(4);
+        budget.time = std::chrono::nanoseconds(0);
+        std::optional<marvolt::hint::Hint> hint = marvolt::hint::Search(game, budget, &cancel);
+        if (hint && hint->cancelled) hint.reset();
+        return hint;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,46 +137,85 @@ int main(int argc, char** argv) {
     }
     const bool coach = argc > 3 && QLatin1String(argv[2]) == QLatin1String("coach");
     const int steps = coach ? std::atoi(argv[3]) : argc > 2 ? std::atoi(argv[2]) : 0;
-    bool roll = false, narrow = false;
+    bool roll = false, narrow = false, secondTry = false;
+    const char* tried = nullptr;
+    int games = -1;
     for (int i = 4; coach && i < argc; ++i) {
         roll |= QLatin1String(argv[i]) == QLatin1String("roll");
         narrow |= QLatin1String(argv[i]) == QLatin1String("narrow");
+        if (QLatin1String(argv[i]) == QLatin1String("try")) {
+            secondTry = true;
+            if (i + 1 < argc && marvolt::Board::Get().FindSpot(argv[i + 1]) != marvolt::kNoSpot) tried = argv[++i];
+        }
+        if (QLatin1String(argv[i]) == QLatin1String("games") && i + 1 < argc) games = std::atoi(argv[++i]);
     }
 
     ScriptedDice dice;
-    marvolt::DiceWindow window(&dice);
-    window.show();
+    auto first = std::make_unique<marvolt::DiceWindow>(&dice);
+    marvolt::DiceWindow* shown = first.get();
+    shown->show();
     std::unique_ptr<marvolt::CoachSession> session;
     if (coach) {
-        session = std::make_unique<marvolt::CoachSession>(marvolt::CoachSession::ShippedAnalyser());
-        window.SetCoach(true, false);
-        session->Follow(&window);
+        session = std::make_unique<marvolt::CoachSession>(CountedAnalyser());
+        shown->SetCoach(true, false);
+        session->Follow(&shown->followed());
     }
-    for (int i = 0; i < steps && i < int(std::size(kScript)); ++i) {
-        dice.Next(kScript[i].die1, kScript[i].die2);
-        window.Roll();
-        if (kScript[i].spot)
-            window.ClickSpot(marvolt::Board::Get().FindSpot(kScript[i].spot));
-        if (window.game().state().strPosition != kScript[i].spot && window.game().state().strPosition != "BlueBall")
-            std::fprintf(stderr, "step %d: the ball did not reach %s\n", i, kScript[i].spot);
+    const auto play = [&](marvolt::DiceWindow& window, int steps) {
+        for (int i = 0; i < steps && i < int(std::size(kScript)); ++i) {
+            dice.Next(kScript[i].die1, kScript[i].die2);
+            window.Roll();
+            if (kScript[i].spot) window.ClickSpot(marvolt::Board::Get().FindSpot(kScript[i].spot));
+            if (window.game().state().strPosition != kScript[i].spot && window.game().state().strPosition != "BlueBall")
+                std::fprintf(stderr, "step %d: the ball did not reach %s\n", i, kScript[i].spot);
+        }
+    };
+    // Every position analysed, the latest shown.
+    const auto settle = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!session->Idle() || session->View().stage == marvolt::CoachView::Stage::Waiting) {
+            if (waited.elapsed() > 600000) {
+                std::fprintf(stderr, "the coach took too long\n");
+                return false;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return true;
+    };
+    play(*shown, steps);
+    if (!session) return Save(*shown, argv[1]);
+    std::unique_ptr<marvolt::DiceWindow> second;
+    if (games >= 0) {
+        if (!settle()) return 1;
+        second = std::make_unique<marvolt::DiceWindow>(&dice);
+        shown = second.get();
+        shown->SetCoach(true, false);
+        shown->show();
+        first->hide();
+        session->Follow(&shown->followed());
+        play(*shown, games);
     }
-    if (!session) return Save(window, argv[1]);
+    marvolt::DiceWindow& window = *shown;
     if (roll && steps < int(std::size(kScript))) {
         dice.Next(kScript[steps].die1, kScript[steps].die2);
         window.Roll();
     }
-    // Every position analysed, the latest shown; then the two windows side by side.
-    QElapsedTimer waited;
-    waited.start();
-    while (!session->Idle() || session->View().stage == marvolt::CoachView::Stage::Waiting) {
-        if (waited.elapsed() > 600000) {
-            std::fprintf(stderr, "the coach took too long\n");
+    if (!settle()) return 1;
+    if (games >= 0) session->window()->findChild<QPushButton*>("cmdGameReviews")->click();
+    if (secondTry) {
+        auto* panel = session->window()->findChild<marvolt::ReviewPanel*>();
+        if (!panel->NextMistake()) {
+            std::fprintf(stderr, "the game has no mistake to try again\n");
             return 1;
         }
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (tried && !panel->secondTry()->Choose(marvolt::Board::Get().FindSpot(tried))) {
+            std::fprintf(stderr, "%s is not offered there\n", tried);
+            return 1;
+        }
     }
-    // The window as it opens beside the main window on a large screen, or its narrow form.
-    session->window()->resize(narrow ? session->window()->NarrowSize() : session->window()->WideSize());
+    // The window as it opens beside the main window on a large screen, or its narrow
+    // form; with a second try, as the try made it.
+    if (!secondTry) session->window()->resize(narrow ? session->window()->NarrowSize() : session->window()->WideSize());
     // The window system answers the resize in its own time; the layout follows it.
     for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 200;) {
         if (!settle.isValid()) settle.start();

@@ -25,8 +25,7 @@ void BringToFront(QWidget* window) {
 App::App(Seams* world, QObject* parent)
     : QObject(parent), world_(world), analyser_(CoachSession::ShippedAnalyser()) {}
 
-void App::SetCoachAnalyser(
-    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser) {
+void App::SetCoachAnalyser(Analyser analyser) {
     analyser_ = std::move(analyser);
 }
 
@@ -59,7 +58,7 @@ void App::ShowMain() {
     connect(main_, &DiceWindow::warningToggled, this, &App::SetWarning);
     ApplyCoach(*main_);
     BringToFront(main_);
-    if (coach_) coach_->Follow(main_);
+    if (coach_) coach_->Follow(&main_->followed());
 }
 
 void App::Restart() {
@@ -109,12 +108,13 @@ void App::SetWarning(bool on) {
 
 void App::UpdateCoach() {
     if (coachOn_ && !coach_) {
-        coach_ = std::make_unique<CoachSession>(analyser_);
+        coach_ = std::make_unique<CoachSession>(analyser_, &reviews_);
+        coach_->SetDocked(coachDocked_);
         // Closing the Coach window turns the coach off.
         connect(coach_.get(), &CoachSession::windowClosed, this, [this] {
             QTimer::singleShot(0, this, [this] { SetCoach(false); });
         });
-        coach_->Follow(main_);
+        coach_->Follow(main_ ? &main_->followed() : nullptr);
     } else if (!coachOn_) {
         coach_.reset();
     }
@@ -125,6 +125,7 @@ void App::UpdateCoach() {
 void App::ApplyCoach(DiceWindow& window) {
     window.SetCoach(coachOn_, warnOn_);
     CoachSession* coach = coach_.get();
+    window.SetCoachHints(coachOn_ ? coach : nullptr);
     if (warnOn_ && coach) window.SetMoveGuard([coach](SpotId spot) { return coach->WarningFor(spot); });
     else window.SetMoveGuard(nullptr);
 }

@@ -13,14 +13,11 @@
 #include <QObject>
 #include <QPointer>
 
-#include <atomic>
-#include <functional>
 #include <memory>
-#include <optional>
 
-#include "hint/compact_game.h"
-#include "hint/search.h"
-#include "ui/coach/coach_view.h"
+#include "ui/coach/coach_dock.h"
+#include "ui/coach/game_reviews.h"
+#include "ui/coach/search_worker.h"
 
 namespace marvolt {
 
@@ -49,8 +46,11 @@ public:
     // Game, Coach and Game, Warn before costly moves, as the program has them now.
     bool coachOn() const { return coachOn_; }
     bool warningOn() const { return warnOn_; }
+    // The Coach window docked on the main window's side from the next time the coach
+    // goes on; by default where the window system places windows itself.
+    void SetCoachDocked(bool docked) { coachDocked_ = docked; }
     // How the coach analyses a position from now on (tests give a quick one).
-    void SetCoachAnalyser(std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser);
+    void SetCoachAnalyser(Analyser analyser);
 
 Q_SIGNALS:
     // Exit in the closing window: the program is to end now, with status 0.
@@ -78,8 +78,11 @@ private:
     // Game, Coach and its warning: off at the start, kept for the program's run.
     bool coachOn_ = false;
     bool warnOn_ = false;
+    bool coachDocked_ = WindowsPlacedByTheSystem();
+    // The reviews of the run's games, kept while the coach goes off and on.
+    GameReviews reviews_;
     std::unique_ptr<CoachSession> coach_;
-    std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>&)> analyser_;
+    Analyser analyser_;
 };
 
 } // namespace marvolt

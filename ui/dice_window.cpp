@@ -19,9 +19,12 @@
 #include "ui/board/die_face.h"
 #include "ui/board/direction_keys.h"
 #include "ui/board/fonts.h"
+#include "ui/coach/coach_session.h"
+#include "ui/coach/followed_game.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/hint_search.h"
+#include "ui/coach/search_worker.h"
 #include "ui/board/keyboard_focus.h"
+#include "ui/board/left_half.h"
 #include "ui/board/layout.h"
 #include "ui/access/messages.h"
 #include "ui/access/spoken.h"
@@ -32,28 +35,26 @@ namespace marvolt {
 
 namespace {
 
-QRect BoxOf(const char* objectName) {
-    return layout::WidgetBox(objectName)->px().toRect();
-}
-
-// A label of the left half: grey behind, in the design font, at its box.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    QLabel* label = AddLabel(*parent, name, text, BoxOf(name));
-    label->setFont(font);
-    FillBehind(*label, kWindowGrey);
-    return label;
-}
-
-// An auto-sized label keeps its top-left corner and takes its caption's size.
-void AutoSize(QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font) {
-    QPushButton* button = AddButton(*parent, name, caption, BoxOf(name));
-    button->setFont(font);
-    return button;
+// What the player gives: the mouse, the wheel, the keys, touch, a context menu.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -67,10 +68,19 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
     // Its texts are in the language the game speaks; the window's name is their context.
     setWindowTitle(QCoreApplication::translate("frmDice", layout::kCaption.data()));
     setWindowIcon(WindowIcon());
+    followed_ = new FollowedGame(*this, *game_, record_, rolling_);
+    connect(this, &DiceWindow::rendered, followed_, &FollowedGame::rendered);
+    connect(this, &DiceWindow::refused, followed_, &FollowedGame::refused);
+    connect(this, &DiceWindow::warned, followed_, [this](const QString& warning) {
+        Q_EMIT followed_->warned(warning, held_.spot());
+    });
+    connect(followed_, &FollowedGame::keyGiven, this, &DiceWindow::TakeKey);
 
-    hintSearch_ = new HintSearch(this);
+    hintSearch_ = new SearchWorker(this);
     hintBudget_ = hint::ShippedBudget(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
-    connect(hintSearch_, &HintSearch::found, this, &DiceWindow::ShowHint);
+    connect(hintSearch_, &SearchWorker::done, this, [this](const std::optional<hint::Hint>& hint) {
+        if (hint) ShowHint(*hint);
+    });
     board_ = new BoardCanvas(*game_, this);
     board_->setAccessibleName(QCoreApplication::translate("Spoken", "Board"));
     setCentralWidget(board_);
@@ -94,7 +104,9 @@ DiceWindow::DiceWindow(Seams* world, QWidget* parent)
 
 DiceWindow::~DiceWindow() {
     if (rolling_) qApp->removeEventFilter(this);
-    // The board and the widgets on it read the game: they go before it does.
+    // The board and the widgets on it, and the coach's view of the game, read the game:
+    // they go before it does.
+    delete followed_;
     delete board_;
     board_ = nullptr;
 }
@@ -153,62 +165,20 @@ void DiceWindow::BuildMenus() {
 }
 
 void DiceWindow::BuildLeftHalf(QWidget* client) {
-    const QFont big = DesignFont(12, true);
-    const QFont message = DesignFont(9.75);
-    const QFont answer = DesignFont(9.75, true);
-
-    // Creation order is the tab order: Roll first, so it holds the focus at the start.
-    cmdRoll_ = MakeButton(client, "cmdRoll", QCoreApplication::translate("frmDice", "&Roll"),
-                          DesignFont(8.25));
+    const LeftHalf half = marvolt::BuildLeftHalf(*client, *game_);
+    cmdRoll_ = half.roll;
+    pctDie_ = half.die;
+    pctDie2_ = half.die2;
+    pctWiz_ = half.wizard;
+    txtScore_ = half.score;
+    lblInstructions_ = half.instructions;
+    lblEnd_ = half.end;
+    lblAgain_ = half.again;
+    cmdYes_ = half.yes;
+    cmdNo_ = half.no;
     connect(cmdRoll_, &QPushButton::clicked, this, &DiceWindow::Roll);
-
-    pctDie_ = new DieView(*game_, 0, client);
-    pctDie2_ = new DieView(*game_, 1, client);
-    pctDie_->setObjectName("pctDie");
-    pctDie2_->setObjectName("pctDie2");
-    // Sized to the picture: 32 x 32 at the box's top-left corner.
-    pctDie_->setGeometry(QRect(BoxOf("pctDie").topLeft(), QSize(32, 32)));
-    pctDie2_->setGeometry(QRect(BoxOf("pctDie2").topLeft(), QSize(32, 32)));
-
-    // The wizard unscaled from the box's top-left corner; the rest of the box grey.
-    pctWiz_ = new WizardBox(client);
-    pctWiz_->setObjectName("pctWiz");
-    FillBehind(*pctWiz_, kWindowGrey);
-    pctWiz_->setGeometry(BoxOf("pctWiz"));
-    pctWiz_->setAccessibleName(QCoreApplication::translate("Spoken", "The Marvolt Wizard"));
-
-    QLabel* score = MakeLabel(client, "Label2", QCoreApplication::translate("frmDice", "Score"), big);
-    AutoSize(score);
-
-    txtScore_ = new QLineEdit(client);
-    txtScore_->setObjectName("txtScore");
-    txtScore_->setFont(big);
-    txtScore_->setReadOnly(true);
-    txtScore_->setAlignment(Qt::AlignCenter);
-    txtScore_->setFocusPolicy(Qt::NoFocus);
-    txtScore_->setGeometry(BoxOf("txtScore"));
-    txtScore_->setAccessibleName(QCoreApplication::translate("Spoken", "Score"));
-    QPalette palette = txtScore_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    txtScore_->setPalette(palette);
-
-    lblInstructions_ = MakeLabel(client, "lblInstructions", QString(), message);
-    lblInstructions_->setWordWrap(true);
-    lblEnd_ = MakeLabel(client, "lblEnd", QString(), message);
-    lblEnd_->setWordWrap(true);
-    // The two message lines are read out by their current text, not a fixed name.
-    lblInstructions_->setAccessibleName(QString());
-    lblEnd_->setAccessibleName(QString());
-    lblAgain_ = MakeLabel(client, "lblAgain", QCoreApplication::translate("frmDice", "Play Again?"), big);
-    AutoSize(lblAgain_);
-    lblAgain_->raise();  // over the lower part of lblEnd
-
-    cmdYes_ = MakeButton(client, "cmdYes", QCoreApplication::translate("frmDice", "&Yes"), answer);
-    cmdNo_ = MakeButton(client, "cmdNo", QCoreApplication::translate("frmDice", "&No"), answer);
     connect(cmdYes_, &QPushButton::clicked, this, &DiceWindow::restartRequested);
     connect(cmdNo_, &QPushButton::clicked, this, &DiceWindow::exitRequested);
-
     cmdRoll_->setFocus();
 }
 
@@ -217,8 +187,8 @@ void DiceWindow::Render() {
     cmdRoll_->setEnabled(g.cmdRollEnabled);
     pctWiz_->setVisible(g.pctWizVisible);
     txtScore_->setText(QString::fromStdString(g.txtScore));
-    lblInstructions_->setText(TranslateMessage(g.lblInstructions));
-    lblEnd_->setText(TranslateMessage(g.lblEnd));
+    lblInstructions_->setText(MessageText(g.instructionsMessage, g.lblInstructions));
+    lblEnd_->setText(MessageText(g.endMessage, g.lblEnd));
     lblAgain_->setVisible(g.lblAgainVisible);
     cmdYes_->setVisible(g.cmdYesVisible);
     cmdNo_->setVisible(g.cmdNoVisible);
@@ -235,6 +205,8 @@ void DiceWindow::SetCoach(bool on, bool warn) {
     coach_->setChecked(on);
     warn_->setChecked(warn);
     board_->SetCoachMarks(on);
+    // The warning gone, nothing shows a held move any more: it goes too.
+    if (!warn) LetHeldMoveGo();
 }
 
 void DiceWindow::PlaceFocus() {
@@ -287,16 +259,11 @@ void DiceWindow::Roll() {
 
 void DiceWindow::ClickSpot(SpotId spot) {
     if (rolling_) return;
-    const bool again = held_ != kNoSpot && spot == held_;
-    LetHeldMoveGo();
-    if (guard_ && !again && game_->Offered(spot)) {
-        if (std::optional<QString> warning = guard_(spot)) {
-            held_ = spot;
-            board_->SetHeldSpot(held_);
-            Announce(this, *warning);
-            Q_EMIT warned(*warning);
-            return;
-        }
+    if (const std::optional<QString> warning = held_.Hold(spot, game_->Offered(spot))) {
+        board_->SetHeldSpot(spot);
+        Announce(this, *warning);
+        Q_EMIT warned(*warning);
+        return;
     }
     DropHint();
     const Outcome outcome = record_.ClickTarget(*game_, spot);
@@ -309,32 +276,8 @@ void DiceWindow::ClickSpot(SpotId spot) {
     Render();
 }
 
-void DiceWindow::LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        // The press and release of a click on the held spot's target are its own: the
-        // click makes the move.
-        const auto& mouse = static_cast<const QMouseEvent&>(event);
-        if (watched != board_ || mouse.button() != Qt::LeftButton || layout::SpotAtPoint(mouse.position()) != held_)
-            LetHeldMoveGo();
-        break;
-    }
-    case QEvent::KeyPress:
-        // A key the game takes has been answered already (a click on its spot, or a
-        // refusal); any other lets the move go.
-        LetHeldMoveGo();
-        break;
-    default:
-        break;
-    }
-}
-
-void DiceWindow::LetHeldMoveGo() {
-    if (held_ == kNoSpot) return;
-    held_ = kNoSpot;
-    if (board_) board_->SetHeldSpot(held_);  // gone already while the window is deleted
+void DiceWindow::MoveLetGo() {
+    if (board_) board_->SetHeldSpot(kNoSpot);  // gone already while the window is deleted
     Q_EMIT warned(QString());
 }
 
@@ -350,17 +293,30 @@ void DiceWindow::AskHint() {
         seams_->Beep();
         return;
     }
-    hintSearch_->Start(hint::CompactGame::From(game_->state()), hintBudget_);
+    if (coachHints_) coachHints_->AskHint();
+    else hintSearch_->Start(hint::CompactGame::From(game_->state()), AnalyserOf(hintBudget_));
+}
+
+void DiceWindow::SetCoachHints(CoachSession* coach) {
+    if (coach == coachHints_) return;
+    // A hint asked of the coach before goes with it; one shown stays until the next action.
+    if (coachHints_) coachHints_->DropHint();
+    disconnect(coachHintsLink_);
+    coachHints_ = coach;
+    if (coach) coachHintsLink_ = connect(coach, &CoachSession::hintFound, this, &DiceWindow::ShowHint);
 }
 
 void DiceWindow::ShowHint(const hint::Hint& hint) {
-    board_->ShowHint(hint);
+    hint_ = hint;
+    board_->ShowHint(PlaceHint(hint));
     hintSpeech_ = HintSpeech(hint, game_->state());
     Announce(this, hintSpeech_);
 }
 
 void DiceWindow::DropHint() {
     hintSearch_->Cancel();
+    if (coachHints_) coachHints_->DropHint();
+    hint_.reset();
     board_->ShowHint(std::nullopt);
 }
 
@@ -398,7 +354,7 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
             return true;
         }
         if (cmdRoll_->isEnabled()) cmdRoll_->click();
-        else Refuse(RollRefusalSaid(*game_));
+        else Refuse(RollRefusalSaid(record_.RollDice(*game_)));
         return true;
     }
 
@@ -417,31 +373,12 @@ bool DiceWindow::HandleKey(QKeyEvent& key) {
 }
 
 bool DiceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!rolling_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        HandleKey(*static_cast<QKeyEvent*>(event)))
-        return true;
-    if (!rolling_ && held_ != kNoSpot && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
-        LetHeldMoveGoUnlessItsOwn(watched, *event);
-    if (rolling_) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            break;
-        }
+    // While the dice roll the filter is on the whole program, and swallows the input.
+    if (rolling_) return IsInput(event->type()) || QMainWindow::eventFilter(watched, event);
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // Keys reach whichever widget has the focus; the window answers them all alike.
+        if (event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+        held_.Watch(watched, *event, board_);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 // The window asks for nothing itself: its menu commands, Yes, No and its close box
 // are signals that the program's lifecycle answers (ui/app.h).
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "hint/search.h"
+#include "ui/held_move.h"
 
 class QAction;
 class QKeyEvent;
@@ -23,7 +25,9 @@ class QPushButton;
 namespace marvolt {
 
 class BoardCanvas;
-class HintSearch;
+class FollowedGame;
+class CoachSession;
+class SearchWorker;
 class WindowSeams;
 
 class DiceWindow : public QMainWindow {
@@ -39,6 +43,8 @@ public:
     // The game's inputs so far and what each did.
     const GameRecord& record() const { return record_; }
     bool rolling() const { return rolling_; }
+    // The game as the coach follows it: these three, and each change the window shows.
+    FollowedGame& followed() const { return *followed_; }
 
     // Closes the window and its game for Restart, Yes, Exit and No (no closedByPlayer).
     void Discard();
@@ -56,11 +62,16 @@ public:
 
     // Game, Hint (key H): searches the position off the event thread and shows the
     // best choice and the expected scores when it is found, unless the player acted
-    // first. Beeps where there is nothing to choose or roll for.
+    // first. Beeps where there is nothing to choose or roll for. With the coach on it
+    // shows the coach's own analysis of the position (SetCoachHints), searching nothing.
     void AskHint();
-    const HintSearch& hintSearch() const { return *hintSearch_; }
+    const SearchWorker& hintSearch() const { return *hintSearch_; }
+    // The coach whose analyses the hint shows from now on; null: the hint searches.
+    void SetCoachHints(CoachSession* coach);
     // The budget of every later hint; tests set one that a test can outlast.
     void SetHintBudget(const hint::Budget& budget) { hintBudget_ = budget; }
+    // The hint shown, until the player's next action.
+    const std::optional<hint::Hint>& hint() const { return hint_; }
     // What the last hint said to a screen reader.
     const QString& hintSpeech() const { return hintSpeech_; }
 
@@ -70,9 +81,9 @@ public:
     // Game, Warn before costly moves: what to say instead of making a move, for a move
     // to be held; none lets it go ahead. The same click or key again makes a held move,
     // anything else lets it go. Null: every move goes ahead.
-    using MoveGuard = std::function<std::optional<QString>(SpotId)>;
-    void SetMoveGuard(MoveGuard guard) { guard_ = std::move(guard); }
-    SpotId heldMove() const { return held_; }
+    using MoveGuard = HeldMove::Guard;
+    void SetMoveGuard(MoveGuard guard) { held_.SetGuard(std::move(guard)); }
+    SpotId heldMove() const { return held_.spot(); }
 
 Q_SIGNALS:
     void restartRequested();     // Game, Restart and Yes
@@ -101,12 +112,12 @@ private:
     void ShowHint(const hint::Hint& hint);
     void DropHint();
     void Refuse(const QString& reason);  // says why, and tells the program
-    void LetHeldMoveGo();
-    // Input that is not the held move's own click or key lets it go.
-    void LetHeldMoveGoUnlessItsOwn(const QObject* watched, const QEvent& event);
+    void LetHeldMoveGo() { held_.LetGo(); }
+    void MoveLetGo();  // the held move was let go: the board and the coach hear it
 
     std::unique_ptr<WindowSeams> seams_;
     std::unique_ptr<Game> game_;
+    FollowedGame* followed_ = nullptr;
     BoardCanvas* board_ = nullptr;
     QPushButton* cmdRoll_ = nullptr;
     QWidget* pctDie_ = nullptr;
@@ -120,10 +131,12 @@ private:
     QPushButton* cmdNo_ = nullptr;
     QAction* coach_ = nullptr;
     QAction* warn_ = nullptr;
-    MoveGuard guard_;
-    SpotId held_ = kNoSpot;
-    HintSearch* hintSearch_ = nullptr;
+    HeldMove held_{[this] { MoveLetGo(); }};
+    SearchWorker* hintSearch_ = nullptr;
+    QPointer<CoachSession> coachHints_;
+    QMetaObject::Connection coachHintsLink_;
     hint::Budget hintBudget_;
+    std::optional<hint::Hint> hint_;
     QString hintSpeech_;
     bool rolling_ = false;
     bool closeAfterRoll_ = false;

@@ -58,10 +58,10 @@ QString ChooseLanguage(const QStringList& preferred) {
 }
 
 QStringList TranslatedLanguages() {
-    // marvolt_de.qm -> "de"
+    // marvolt_de.qm -> "de"; English's own file holds only its plural forms.
     QStringList languages;
     for (const QString& file : QDir(kTranslations).entryList({QStringLiteral("marvolt_*.qm")}, QDir::Files))
-        languages << file.mid(8, file.size() - 11);
+        if (const QString language = file.mid(8, file.size() - 11); language != QLatin1String("en")) languages << language;
     return languages;
 }
 
@@ -73,7 +73,18 @@ bool UseLanguage(const QString& language) {
         delete translator.data();
     }
     Speaking() = QStringLiteral("en");
-    if (language == QLatin1String("en")) return true;
+    if (language == QLatin1String("en")) {
+        // The plural forms of the counts ("1 mistake", "2 mistakes"); every other text
+        // is its source.
+        auto* plurals = new QTranslator(QCoreApplication::instance());
+        if (plurals->load(kTranslations + QStringLiteral("/marvolt_en.qm"))) {
+            QCoreApplication::installTranslator(plurals);
+            installed[0] = plurals;
+        } else {
+            delete plurals;
+        }
+        return true;
+    }
     const std::array<QString, 2> files = {
         kTranslations + QStringLiteral("/marvolt_") + language + QStringLiteral(".qm"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language +

@@ -24,6 +24,9 @@ inline void Put(std::ostream& out, const PathLineState& l) {
 inline void Put(std::ostream& out, const GameState::DiceNumbers& d) {
     out << "die1 " << +d.die1 << ", die2 " << +d.die2 << ", total " << +d.total << ", thrown bits " << d.thrown << ", permitted ways " << +d.permits;
 }
+inline void Put(std::ostream& out, const Message& m) {
+    out << "message " << static_cast<int>(m.id) << " (" << m.numbers[0] << ", " << m.numbers[1] << ')';
+}
 template <typename T>
     requires std::is_arithmetic_v<T>
 void Put(std::ostream& out, T value) {
@@ -72,7 +75,7 @@ inline std::vector<std::string> Differences(const GameState& a, const GameState&
     [[maybe_unused]] const auto& [
         f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21,
         f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41,
-        f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55] = a;
+        f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57] = a;
 #define MARVOLT_FIELD(name) state_diff::Differ(out, limit, #name, a.name, b.name);
     MARVOLT_FIELD(strPosition)
     MARVOLT_FIELD(positionSpot)
@@ -120,6 +123,8 @@ inline std::vector<std::string> Differences(const GameState& a, const GameState&
     MARVOLT_FIELD(lblTotal)
     MARVOLT_FIELD(lblInstructions)
     MARVOLT_FIELD(lblEnd)
+    MARVOLT_FIELD(instructionsMessage)
+    MARVOLT_FIELD(endMessage)
     MARVOLT_FIELD(txtScore)
     MARVOLT_FIELD(compassLines)
     MARVOLT_FIELD(compassLabels)

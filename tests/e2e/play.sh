@@ -124,11 +124,15 @@ echo "Xvfb on $DISPLAY"
 
 # openbox with Debian's own settings (focus to new windows, Alt+F4 closes), none of the
 # machine user's: its home is ours.
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# It names itself the window manager (_NET_SUPPORTING_WM_CHECK) early in its start, and
+# a window mapped between then and its main loop is never managed, so never shown; its
+# --startup command runs once it is ready.
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
+  openbox --sm-disable --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_up() {
   kill -0 "$wm_pid" 2>/dev/null || return 3
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  [ -e "$work/openbox-ready" ]
 }
 poll 10 wm_up || fail "openbox did not come up ($(tail -n 3 "$work/openbox.log" 2>/dev/null))"
 echo "openbox $(openbox --version | head -n 1 | awk '{print $2}') manages $DISPLAY"

@@ -25,6 +25,7 @@ inline SpotId Id(std::string_view name) {
 // else it does; empty when nothing else changed.
 inline std::string ChangeBesidesEnd(const GameState& before, GameState after) {
     after.lblEnd = before.lblEnd;
+    after.endMessage = before.endMessage;
     return FirstDifference(before, after);
 }
 
@@ -97,6 +98,7 @@ public:
         state.blnSouth = state.blnSouthWest = state.blnSouthEast = false;
         state.cmdRollEnabled = true;
         state.lblInstructions = "Now roll the dice!";
+        state.instructionsMessage = {MessageId::RollNow, {}};
     }
 
     void SetScore(int score) {

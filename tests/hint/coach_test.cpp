@@ -1,5 +1,5 @@
 // The coach's numbers fit together: the 36 throws before a roll and their mean, the
-// costs of the choices, and the review of a game, made at once or in the background.
+// costs of the choices, and the review of a game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,49 +9,15 @@
 
 #include "game/record.h"
 #include "game/seams.h"
+#include "common/random_record.h"
 #include "hint/coach.h"
 
 namespace marvolt::hint {
 namespace {
 
-const Budget kCounted{std::chrono::nanoseconds(0), 1000, 1};
+using test::RandomRecord;
 
-// A random game played on the rules, as the rules record it. `astray` adds, now and
-// then, inputs that change nothing: a roll at a choice, a click before a roll, a click
-// on a spot not offered, and both after "Game over".
-GameRecord RandomRecord(unsigned seed, bool astray = false) {
-    std::mt19937 random(seed);
-    SystemSeams seams;
-    Game game(seams);
-    GameRecord record;
-    const auto die = [&] { return int(random() % 6) + 1; };
-    while (!game.IsOver()) {
-        if (astray && random() % 4 == 0) {
-            if (game.state().cmdRollEnabled) record.ClickTarget(game, SpotId(random() % kSpots));
-            else if (random() % 3 == 0) record.RollDiceWithFaces(game, die(), die());
-            else if (random() % 2) record.ClickTarget(game, SpotId(random() % kSpots));
-            else {
-                // A spot that takes clicks but not this one: the rules refuse it with a beep.
-                std::vector<SpotId> refusing;
-                for (SpotId s = 0; s < kSpots; ++s)
-                    if (game.state().targetEnabled[s] && !game.Offered(s)) refusing.push_back(s);
-                if (!refusing.empty()) record.ClickTarget(game, refusing[random() % refusing.size()]);
-            }
-            continue;
-        }
-        if (game.state().cmdRollEnabled) {
-            record.RollDiceWithFaces(game, die(), die());
-        } else {
-            const SpotList choices = game.Choices();
-            record.ClickTarget(game, choices[int(random() % unsigned(choices.size()))]);
-        }
-    }
-    if (astray) {
-        record.RollDiceWithFaces(game, 3, 4);
-        record.ClickTarget(game, SpotId(random() % kSpots));
-    }
-    return record;
-}
+const Budget kCounted{std::chrono::nanoseconds(0), 1000, 1};
 
 // The positions a record passes through, before each input the rules took.
 std::vector<CompactGame> PositionsOf(const GameRecord& record) {
@@ -156,6 +122,9 @@ TEST(Coach, TheReviewAccountsForEveryRollAndDecision) {
         EXPECT_NEAR(d.cost, d.bestValue - d.madeValue, 1e-9);
         cost += d.cost;
         EXPECT_EQ(record.events[std::size_t(d.event)].input, Input::Click(d.made));
+        // The roll it answered: the rolls before it, this game's first counted 1.
+        EXPECT_EQ(d.roll, std::count_if(record.events.begin(), record.events.begin() + d.event,
+                                        [](const GameRecord::Event& e) { return e.input.kind == Input::Kind::Roll; }));
     }
     EXPECT_NEAR(review.luck, luck, 1e-6);
     EXPECT_NEAR(review.cost, cost, 1e-6);
@@ -201,6 +170,7 @@ TEST(Coach, TheReviewPassesOverInputsTheRulesIgnoredOrRefused) {
     for (std::size_t i = 0; i < clean.decisions.size(); ++i) {
         const ReviewedDecision &a = review.decisions[i], &b = clean.decisions[i];
         EXPECT_EQ(std::size_t(a.event), indexIn[std::size_t(b.event)]);
+        EXPECT_EQ(a.roll, b.roll) << "a refused roll is no roll";
         EXPECT_EQ(a.made, b.made);
         EXPECT_EQ(a.best, b.best);
         EXPECT_EQ(a.cost, b.cost);
@@ -358,43 +328,6 @@ TEST(Coach, TheReviewStopsWhereARecordLeavesTheRules) {
     for (const ReviewedRoll& r : review.rolls) EXPECT_LT(r.event, 6);
 }
 
-TEST(Coach, TheBackgroundReviewIsTheReviewOfTheRecord) {
-    const GameRecord record = RandomRecord(17, true);
-    const GameReview once = ReviewGame(record, kCounted);
-    Reviewer reviewer(kCounted);
-    // A game abandoned halfway leaves nothing behind.
-    const GameRecord abandoned = RandomRecord(4);
-    for (std::size_t i = 0; i < abandoned.events.size() / 2; ++i) reviewer.Add(abandoned.events[i]);
-    reviewer.Restart();
-    int progress = 0;
-    reviewer.SetProgress([&progress] { ++progress; });
-    for (const GameRecord::Event& e : record.events) reviewer.Add(e);
-    ASSERT_TRUE(reviewer.WaitUpToDate(std::chrono::seconds(120)));
-    const GameReview behind = reviewer.Snapshot();
-    EXPECT_EQ(progress, int(record.events.size()));
-    ASSERT_TRUE(behind.over);
-    ASSERT_EQ(behind.rolls.size(), once.rolls.size());
-    ASSERT_EQ(behind.decisions.size(), once.decisions.size());
-    for (std::size_t i = 0; i < once.rolls.size(); ++i) EXPECT_EQ(behind.rolls[i].luck, once.rolls[i].luck);
-    for (std::size_t i = 0; i < once.decisions.size(); ++i) EXPECT_EQ(behind.decisions[i].cost, once.decisions[i].cost);
-    EXPECT_EQ(behind.Accounted(), once.Accounted());
-    EXPECT_EQ(behind.final, once.final);
-}
-
-TEST(Coach, ADroppedReviewerStopsItsSearchSoon) {
-    SystemSeams seams;
-    Game game(seams);
-    GameRecord record;
-    record.RollDiceWithFaces(game, 1, 2);
-    const auto start = std::chrono::steady_clock::now();
-    {
-        Reviewer reviewer({std::chrono::nanoseconds(0), 1ll << 60, 1});
-        reviewer.Add(record.events.front());
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_FALSE(reviewer.UpToDate());
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-}
 
 } // namespace
 } // namespace marvolt::hint

@@ -26,10 +26,11 @@ int main(int argc, char** argv) {
         const std::string failure = marvolt::test::RunMonkey(seed, events, counts);
         std::printf("seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
                     "%lld over, %lld About, %lld program starts; Coach window shown %lld, %lld events in it, "
-                    "review shown %lld, %lld moves held\n",
+                    "review shown %lld, second try %lld, list of games %lld, graph points %lld, %lld moves held (%lld "
+                    "after the warning went on with the coach off)\n",
                     seed, counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
                     counts.gamesOver, counts.abouts, counts.lives, counts.coachShown, counts.coachEvents, counts.reviews,
-                    counts.heldMoves);
+                    counts.secondTries, counts.gameLists, counts.graphPoints, counts.heldMoves, counts.heldAfterWarnWithCoachOff);
         std::fflush(stdout);
         if (!failure.empty()) {
             std::fprintf(stderr, "%s", failure.c_str());

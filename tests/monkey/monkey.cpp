@@ -53,7 +53,10 @@
 #include "ui/app.h"
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
+#include "ui/coach/course_graph.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/direction_keys.h"
 #include "ui/windows/exit_window.h"
@@ -524,6 +527,7 @@ private:
             heldBy_ = inputs_;
             heldSpot_ = main->heldMove();
             ++counts_.heldMoves;
+            if (warnedFromCoachOff_) ++counts_.heldAfterWarnWithCoachOff;
         });
         connect(main, &DiceWindow::refused, this, [this, main](const QString& reason) {
             if (main == tracked_) note_ = reason;
@@ -599,6 +603,7 @@ private:
         thought_ = false;
         if (Chance(75)) LetTheCoachThink();
         Check(before);
+        CheckDotClicked();
         // The same click or key on a held move makes it.
         if (madeAgain_ != kNoSpot && failure_.empty() && (chosen_ == chosen || lastChosen_ != madeAgain_))
             Fail(std::string("the held move to ") + std::string(Board::Get().spot(madeAgain_).name) +
@@ -672,6 +677,15 @@ private:
             return Fail(shown ? "the Coach window is shown with the coach off or no main window"
                               : "the coach is on but its window is not shown");
         if (!on && !windows.empty()) return Fail("a Coach window outlived the coach");
+        // The warning never holds a move unseen: turned on with the coach off, it turns
+        // the coach on; a held move's row is marked in the Coach window.
+        if (app_->warningOn() && !on) return Fail("the warning is on with the coach off");
+        if (app_->warningOn() && !wasWarnOn_ && !wasCoachOn_) warnedFromCoachOff_ = true;
+        if (!on) warnedFromCoachOff_ = false;
+        wasCoachOn_ = on;
+        wasWarnOn_ = app_->warningOn();
+        if (main && main->heldMove() != kNoSpot && !(shown && shown->held() == main->heldMove()))
+            return Fail("a held move is not marked in the Coach window");
         CoachSession* coach = app_->coach();
         if ((coach != nullptr) != (on || app_->warningOn()))
             return Fail(coach ? "the coach runs with both it and its warning off" : "the coach is on but does not run");
@@ -679,7 +693,7 @@ private:
             if (gate_.running() != 0) Fail("an analysis runs with the coach and its warning off");
             return;
         }
-        if (coach->following() != main) return Fail("the coach follows another main window than the current one");
+        if (coach->following() != (main ? &main->followed() : nullptr)) return Fail("the coach follows another main window than the current one");
         if (shown) {
             if (coach->window() != shown) return Fail("the Coach window shown is not the coach's");
             ++counts_.coachShown;
@@ -729,37 +743,95 @@ private:
         case CoachView::Stage::BeforeRoll:
             if (game.IsOver() || !state.cmdRollEnabled) return Fail("the Coach window shows a roll's throws, not the position's");
             break;
-        case CoachView::Stage::Review: {
+        case CoachView::Stage::Review:
             if (!game.IsOver() || view.review.final != state.intScore)
                 return Fail("the Coach window shows a review of a game that is not over, or not this one");
-            const auto* list = window.findChild<QListWidget*>("lstReview");
-            if (!list || list->count() != int(view.review.decisions.size()))
-                return Fail("the Coach window's review list is not the review's decisions");
-            // The decision chosen in the list, largest cost first, shows its position:
-            const std::vector<ReviewedChoice>& decisions = view.review.decisions;
-            std::vector<std::size_t> order(decisions.size());
-            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
-            // The list's current row, or the costliest while the list has none (it gets one
-            // only once it has had the keys).
-            ReviewBoard expected;
-            if (const int row = list->currentRow() >= 0 ? list->currentRow() : 0; row < int(order.size())) {
-                const ReviewedChoice& d = decisions[order[std::size_t(row)]];
-                expected.Show(&d.before, d.made, d.best);
-            }
-            const auto* board = window.findChild<ReviewBoard*>();
-            if (!board || board->picture() != expected.picture())
-                return Fail("the review's small board shows another position than the decision chosen");
-            if (shown) ++counts_.reviews;
             break;
         }
+        if (shown) {
+            const std::string reviews = ReviewProblems(window, view);
+            if (!reviews.empty()) return Fail(reviews);
         }
         // A line above it all says only what this game's window said last (its accessible
         // name is the text as said; it shows it with unbreakable spaces and hyphens).
         const auto* note = window.findChild<QLabel*>("lblCoachNote");
         if (note && !note->isHidden() && note->accessibleName() != note_)
             return Fail("the Coach window's note is \"" + note->accessibleName().toStdString() + "\", not what the game said last");
+    }
+
+    // The reviews the Coach window shows, whenever it shows them: at "Game over" or while
+    // the player looks at the run's games. The games it lists are the run's the coach
+    // kept (at "Game over" with the game's own last); the review open is one of them, its
+    // list its decisions, its small board the chosen decision's position; a second try
+    // is at one of that review's decisions, on its position, and says nothing until a
+    // spot the position offers is chosen.
+    std::string ReviewProblems(CoachWindow& window, const CoachView& view) {
+        const auto* panel = window.findChild<ReviewPanel*>();
+        if (!panel || !panel->isVisible()) return {};
+        std::vector<CoachReview> games = view.games;
+        if (view.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view.review)))
+            games.push_back(view.review);
+        if (panel->games() != games) return "the Coach window lists other games than the run's";
+        const auto* list = window.findChild<QTreeWidget*>("lstGames");
+        if (list && list->isVisible()) {
+            if (list->topLevelItemCount() != int(games.size())) return "the list of games is not the run's games";
+            ++counts_.gameLists;
+            return {};
+        }
+        const CoachReview* shownReview = panel->review();
+        if (!shownReview || std::find(games.begin(), games.end(), *shownReview) == games.end())
+            return "the Coach window's review is of none of the run's games";
+        const std::vector<ReviewedChoice>& decisions = shownReview->decisions;
+        if (panel->trying()) {
+            const SecondTry& attempt = *panel->secondTry();
+            if (std::find(decisions.begin(), decisions.end(), attempt.decision()) == decisions.end())
+                return "the second try is at none of the review's decisions";
+            if (!attempt.board() || !(attempt.board()->game().state() == attempt.decision().before))
+                return "the second try's board shows another position than its decision's";
+            const bool offered = attempt.chosen() != kNoSpot && attempt.board()->game().Offered(attempt.chosen());
+            if ((attempt.chosen() != kNoSpot && !offered) || attempt.Verdict().isEmpty() != (attempt.chosen() == kNoSpot))
+                return "the second try's verdict is not of a choice its position offers";
+            ++counts_.secondTries;
+            return {};
+        }
+        const auto* reviewList = window.findChild<QListWidget*>("lstReview");
+        if (!reviewList || reviewList->count() != int(decisions.size()))
+            return "the Coach window's review list is not the review's decisions";
+        // The decision chosen in the list, largest cost first, shows its position: the
+        // list's current row, or while it has none (it gets one only once it has had the
+        // keys) the row selected, the costliest at first; with neither, no position.
+        std::vector<std::size_t> order(decisions.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
+        ReviewBoard expected;
+        const QList<QListWidgetItem*> chosen = reviewList->selectedItems();
+        const int row = reviewList->currentRow() >= 0 ? reviewList->currentRow()
+                        : chosen.isEmpty()              ? -1
+                                                        : reviewList->row(chosen.front());
+        if (row >= 0 && row < int(order.size())) {
+            const ReviewedChoice& d = decisions[order[std::size_t(row)]];
+            expected.Show(&d.before, d.made, d.best);
+        }
+        const auto* board = window.findChild<ReviewBoard*>();
+        if (!board || board->picture() != expected.picture())
+            return "the review's small board shows another position than the decision chosen";
+        ++counts_.reviews;
+        return {};
+    }
+
+    // The graph took a click on one of its dots: the review shows that decision, chosen.
+    void CheckDotClicked() {
+        const DotClick click = std::exchange(dotClicked_, {});
+        // A click the graph did not take (a modal window held it up, say) opens nothing.
+        if (!failure_.empty() || !click.graph || !click.opened) return;
+        CoachWindow* window = qobject_cast<CoachWindow*>(click.graph->window());
+        const auto* panel = window ? window->findChild<ReviewPanel*>() : nullptr;
+        const auto* list = window ? window->findChild<QListWidget*>("lstReview") : nullptr;
+        if (!panel || !list || !list->isVisible() || !list->currentItem() ||
+            list->currentItem()->data(Qt::AccessibleTextRole).toString() != click.said)
+            return Fail("a click on the graph's point of \"" + click.said.toStdString() + "\" did not open it in the review");
+        ++counts_.graphPoints;
     }
 
     // At most one window of type W (and of the kind `is` picks) is open.
@@ -816,10 +888,9 @@ private:
         // A hint's ring and scores, and the keyboard's focus square, lie over the lines.
         std::vector<QRectF> marks;
         const auto* canvas = qobject_cast<BoardCanvas*>(board);
-        if (canvas && canvas->hint()) {
-            const hint::Hint& hint = *canvas->hint();
-            const HintPlacement placement = PlaceHint(hint);
-            if (hint.best != kNoSpot) marks.push_back(placement.ring.adjusted(-2, -2, 2, 2));
+        if (canvas && canvas->hintMarks()) {
+            const HintPlacement& placement = *canvas->hintMarks();
+            if (placement.best != kNoSpot) marks.push_back(placement.ring.adjusted(-2, -2, 2, 2));
             for (const HintLabel& label : placement.labels) marks.push_back(label.box.adjusted(-1, -1, 1, 1));
         }
         if (canvas && canvas->hasFocus() && canvas->focusSpot() != kNoSpot)
@@ -1163,7 +1234,17 @@ private:
             const Qt::MouseButton button = how < 8 ? Qt::LeftButton : Qt::RightButton;
             const bool twice = how == 9;
             Note(std::string(twice ? "double click " : button == Qt::LeftButton ? "click " : "right click ") + Describe(p));
+            // A click on one of the graph's dots must open its decision in the review.
+            QMetaObject::Connection heard;
+            if (p.what.rfind("graph point ", 0) == 0 && button == Qt::LeftButton)
+                if (auto* graph = coach->findChild<CourseGraph*>()) {
+                    const std::size_t i = std::stoul(p.what.substr(12));
+                    dotClicked_ = {graph, i, graph->DecisionSaid(i), false};
+                    heard = connect(graph, &CourseGraph::decisionOpened, this,
+                                    [this, i](std::size_t opened) { dotClicked_.opened |= opened == i; });
+                }
             ClickAt(p, twice ? Qt::LeftButton : button, twice);
+            disconnect(heard);
         } else if (pick < 98) {
             const KeyPress k = Pick(kCoachKeys);
             Note("key " + KeyName(k) + " in frmCoach");
@@ -1196,6 +1277,10 @@ private:
         }
         if (auto* review = coach.findChild<QListWidget*>("lstReview"))
             for (int i = 0; i < review->count(); ++i) add(*review, review->model()->index(i, 0), "decision " + std::to_string(i));
+        // The graph's dots, one a decision of the game in play.
+        if (auto* graph = coach.findChild<CourseGraph*>(); graph && graph->isVisible())
+            for (std::size_t i = 0; i < graph->decisionCount(); ++i)
+                items.push_back({&coach, graph->mapTo(&coach, graph->DecisionAt(i).toPoint()), "graph point " + std::to_string(i)});
         const int pick = Below(100);
         if (pick < 60 && !items.empty()) return Pick(items);
         if (pick < 90) {
@@ -1276,10 +1361,20 @@ private:
     long long inputs_ = 0;
     long long heldBy_ = -1;       // the input that held the move held now
     SpotId heldSpot_ = kNoSpot;
+    // Game, Coach and the warning as the last check saw them; whether the warning went
+    // on while both were off, since the coach last went off.
+    bool wasCoachOn_ = false, wasWarnOn_ = false, warnedFromCoachOff_ = false;
     long long chosen_ = 0;        // the moves the window took
     SpotId lastChosen_ = kNoSpot;
     SpotId madeAgain_ = kNoSpot;  // the held move the event's click or key makes
     bool thought_ = false;        // the coach finished every analysis after this event
+    struct DotClick {
+        QPointer<CourseGraph> graph;
+        std::size_t decision = 0;
+        QString said;             // the decision's line in the review
+        bool opened = false;      // the graph asked for it to be opened
+    };
+    DotClick dotClicked_;         // the graph's dot the event clicked
     std::deque<std::string> recent_;
     std::string failure_;
 };

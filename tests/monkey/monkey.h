@@ -34,8 +34,12 @@ struct MonkeyCounts {
     long long abouts = 0;     // times the About window was open
     long long coachShown = 0; // checked events with the Coach window on the screen
     long long coachEvents = 0;  // clicks, keys and closes in the Coach window
-    long long reviews = 0;    // checked events with the review on the screen
+    long long reviews = 0;    // checked events with a game's review on the screen
+    long long secondTries = 0;  // checked events with a second try on the screen
+    long long gameLists = 0;  // checked events with the list of the run's games on the screen
+    long long graphPoints = 0;  // clicks on the graph's points that opened their decision
     long long heldMoves = 0;  // moves the warning held
+    long long heldAfterWarnWithCoachOff = 0;  // of those, held after the warning went on with the coach off
 };
 
 // Runs `events` events from `seed` in the running QApplication (offscreen). Returns an

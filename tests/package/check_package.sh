@@ -92,9 +92,12 @@ expected=(
   ./usr/share/doc/marvolt-wizard/changelog.gz
   ./usr/share/doc/marvolt-wizard/copyright
 )
+# The translated pages: English's own translation file holds only its plural forms,
+# and its page is the one above.
 for ts in "$repo"/i18n/marvolt_*.ts; do
   lang=${ts##*/marvolt_}
-  expected+=("./usr/share/man/${lang%.ts}/man6/marvolt-wizard.6.gz")
+  lang=${lang%.ts}
+  [ "$lang" = en ] || expected+=("./usr/share/man/$lang/man6/marvolt-wizard.6.gz")
 done
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")

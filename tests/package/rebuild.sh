@@ -17,6 +17,15 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "$out/source" "$out/first" "$out/second"
 
+# The files' times in a package are clamped to the changelog's date, and only those
+# later than it: a date still to come leaves each build its own times.
+changelog() { git -C "$repo" show HEAD:debian/changelog | dpkg-parsechangelog -l - -S "$1"; }
+if [ "$(changelog Timestamp)" -gt "$(date +%s)" ]; then
+  echo "rebuild.sh: debian/changelog is dated $(changelog Date), later than now:" \
+       "the two builds cannot be the same" >&2
+  exit 1
+fi
+
 # The source package of the committed tree (package.sh builds the binaries too, quickly
 # without tests; those are not compared).
 DEB_BUILD_OPTIONS=nocheck "$repo/scripts/package.sh" "$out/source" >"$out/source.log" 2>&1 ||

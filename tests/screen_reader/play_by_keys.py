@@ -44,7 +44,8 @@ XDOTOOL_KEYS = {"Page Up": "Prior", "Page Down": "Next"}
 COACH = "Coach"
 RANKED = re.compile(r"^Best: (.+?), expected (\d+)((?:; .+)*)$")
 THROW = re.compile(r"^(\d) and (\d): (no move, roll again|expected (\d+), (as good as now|(\d+) (more|less) than now))$")
-DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best|, as good as the best| instead of (.+), cost (\d+))$")
+DECISION = re.compile(r"^Roll (\d+): (.+?)(, the best choice\.|, as good as the best choice\.|"
+                      r" instead of (.+), an? (?:inaccuracy|mistake|blunder) costing (\d+)\.)(?: (.+))?$")
 DIRECTIONS = {  # (row step, column step): direction name, key name
     (-1, 0): ("north", "Up"), (1, 0): ("south", "Down"), (0, -1): ("west", "Left"),
     (0, 1): ("east", "Right"), (-1, -1): ("north-west", "Home"), (-1, 1): ("north-east", "Page Up"),
@@ -706,6 +707,52 @@ class Player:
             self.leave_coach("the review", "Yes")
         return len(items)
 
+    def try_again_and_list_games(self, window):
+        """At "Game over", by keys in the Coach window: Enter on the costliest decision
+        opens a second try at it, said with its roll, its dice and what it offers; the key
+        of an offered spot chooses it, and the coach's verdict is said and shown; back at
+        the review, All games lists the run's game with its final score, and Enter on it
+        opens its review again. Escape then gives the keys back to the game."""
+        self.enter_coach()
+        reviewed = self.coach_child(pyatspi.ROLE_LIST, "Decisions, largest cost first")
+        check(reviewed is not None, "no review in the Coach window")
+        self.ears.until(lambda: reviewed.getState().contains(pyatspi.STATE_FOCUSED), 5,
+                        "the review's list does not have the keys in the Coach window: %r" % (
+                            [(c.getRoleName(), c.name) for c in walk(self.coach, 8) if c.getState().contains(pyatspi.STATE_FOCUSED)],))
+        costliest = DECISION.match(reviewed[0].name or "")
+        opening = self.press("Return", "Enter on the costliest decision")
+        tried = re.match(r"^Second try at roll (\d+)\. Die 1 shows \d, die 2 shows \d, total \d+\..* Offered: (.+)\.$", opening)
+        check(tried is not None, "the second try opens with %r" % opening)
+        check(tried.group(1) == costliest.group(1), "the second try is at roll %s, the costliest decision's is %s"
+              % (tried.group(1), costliest.group(1)))
+        offer = tried.group(2).split("; ")
+        key = offer[-1].rsplit(", ", 1)[1]
+        key = key[len("key "):] if key.startswith("key ") else key
+        verdict = self.press(key, "the key %s on the second try's board" % key)
+        said = DECISION.match(verdict.split(" In the game you chose ")[0].split(" It is the choice you made")[0])
+        check(said is not None and said.group(1) == tried.group(1), "the second try's verdict %r" % verdict)
+        check(verdict.endswith(" It is the choice you made in the game.") or " In the game you chose " in verdict,
+              "the verdict %r does not compare the choice with the game's" % verdict)
+        check(any(c.getRole() == pyatspi.ROLE_LABEL and simplified(c.name) == verdict for c in walk(self.coach, 8)),
+              "the verdict %r is not shown" % verdict)
+        subprocess.run(["xdotool", "key", "alt+r"], check=True)  # Back to the review
+        self.ears.until(lambda: self.coach_child(pyatspi.ROLE_LIST, "Decisions, largest cost first") is not None, 5,
+                        "Back to the review did not show the review")
+        subprocess.run(["xdotool", "key", "alt+g"], check=True)  # All games
+        def listed():
+            return next((c for c in walk(self.coach, 8) if c.name == "This run's games"
+                         and c.getState().contains(pyatspi.STATE_SHOWING)), None)
+        self.ears.until(lambda: listed() is not None, 5, "All games did not list the run's games: %r" % (
+            [(c.getRoleName(), c.name) for c in walk(self.coach, 8) if c.getState().contains(pyatspi.STATE_SHOWING)],))
+        games = listed()
+        check(games.getState().contains(pyatspi.STATE_FOCUSED), "the list of games does not have the keys")
+        cells = [c.name for c in walk(games, 3) if c.getRole() == pyatspi.ROLE_TABLE_CELL]
+        check(cells[:2] == ["1", str(window.score)], "the list of games begins %r, the game made %d" % (cells[:7], window.score))
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        self.ears.until(lambda: self.coach_child(pyatspi.ROLE_LIST, "Decisions, largest cost first") is not None, 5,
+                        "Enter on the game did not open its review")
+        self.leave_coach("the second try and the list of games", "Yes")
+
     # ---- The whole game ----
 
     def play(self):
@@ -758,6 +805,7 @@ class Player:
                 break
         if self.coach:
             self.reviewed = self.read_review(window)
+            self.try_again_and_list_games(window)
         self.leave()
         return rolls, moves
 

@@ -469,6 +469,10 @@ TEST_F(Announcements, EveryRollStartMoveAndRefusalIsSaidWithWhatTheWindowShows) 
            "south, Down; 100 section top left, spot 3, south-east, Page Down.");
     Press(Qt::Key_Return);
     Expect("Enter on the ball's own spot", "Move the ball first.");
+    // The rules refused that roll, and the record keeps it as it keeps a refused click.
+    const GameRecord::Event& refused = window.record().events.back();
+    EXPECT_EQ(refused.input.kind, Input::Kind::Roll);
+    EXPECT_EQ(refused.outcome.refusal, Refusal::NotOffered);
     Press(Qt::Key_Home);
     Expect("off the board", "No spot north-west of Start circle 2.");
     Press(Qt::Key_Left);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +14,9 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "game/forced_seams.h"
@@ -22,6 +25,9 @@
 #include "ui/board/board_canvas.h"
 #include "ui/coach/coach_session.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/course_graph.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/second_try.h"
 #include "ui/dice_window.h"
 #include "ui/board/fonts.h"
 #include "ui/board/spot_marks.h"
@@ -182,7 +188,7 @@ TEST_F(CoachSessionTest, FollowsTheGameRollByRollAndThroughRestart) {
     EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked());
     EXPECT_TRUE(Main()->findChild<BoardCanvas*>("board")->coachMarks());
     ASSERT_NE(Coach(), nullptr);
-    EXPECT_EQ(Coach()->following(), Main());
+    EXPECT_EQ(Coach()->following(), &Main()->followed());
     EXPECT_EQ(Coach()->window(), window);
     EXPECT_EQ(CoachWindows(), 1);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
@@ -226,6 +232,76 @@ TEST_F(CoachSessionTest, EscapeInTheCoachWindowGivesTheKeysBackToTheGame) {
         EXPECT_TRUE(window->isVisible()) << control;
         EXPECT_TRUE(Menu(Main(), "mnuGameCoach")->isChecked()) << control;
     }
+}
+
+// Where the window system places windows itself, the Coach window docks on the main
+// window's right while the coach is on: the board stays where it was, uncovered, the
+// main window grows by the panel and gets its own size back when the coach goes off.
+// Docked, the window keeps its keys as it does on its own: the game's keys act from
+// it, it says how to give them back, and Escape gives them to the game's control that
+// had them. Restart docks it in the new main window.
+TEST_F(CoachSessionTest, DockedOnTheMainWindowsSideTheCoachLeavesTheBoardUncoveredAndKeepsItsKeys) {
+    app_->SetCoachDocked(true);
+    const QSize own = Main()->size();
+    const QRect boardAt = Main()->findChild<QWidget*>("board")->geometry();
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    const auto expectDocked = [&] {
+        CoachWindow* coach = Coach()->window();
+        ASSERT_NE(coach, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(coach->isVisible());
+        EXPECT_EQ(coach->window(), Main());
+        EXPECT_EQ(CoachWindows(), 0) << "a Coach window of its own";
+        // Where it was, as wide; taller if the coach needs it, the board's grey below.
+        const QRect board = Main()->findChild<QWidget*>("board")->geometry();
+        EXPECT_EQ(board.topLeft(), boardAt.topLeft());
+        EXPECT_EQ(board.width(), boardAt.width());
+        EXPECT_GE(board.height(), boardAt.height());
+        const QRect coachAt(coach->mapTo(Main(), QPoint(0, 0)), coach->size());
+        EXPECT_GT(coachAt.left(), boardAt.right());
+        EXPECT_GE(coach->width(), coach->NarrowSize().width());
+        EXPECT_GE(Main()->width(), own.width() + coach->width());
+    };
+    ASSERT_NO_FATAL_FAILURE(expectDocked());
+
+    CoachWindow* coach = Coach()->window();
+    auto* keys = coach->findChild<QLabel*>("lblCoachKeys");
+    QApplication::setActiveWindow(Main());
+    QWidget* gameFocus = Main()->focusWidget();
+    ASSERT_NE(gameFocus, nullptr);
+    ASSERT_FALSE(coach->isAncestorOf(gameFocus));
+    EXPECT_FALSE(keys->isVisible());
+    QWidget* map = coach->findChild<QWidget*>("tblThrows");
+    map->setFocus();
+    EXPECT_TRUE(keys->isVisible());
+    seams_.Force(3, 5);
+    QTest::keyClick(map, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QWidget* list = coach->findChild<QWidget*>("lstChoices");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main()->game().state().positionSpot, Board::Get().FindSpot("Top3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), gameFocus);
+    EXPECT_FALSE(keys->isVisible());
+
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main()));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(Coach()->window(), coach) << "the same window, docked anew";
+    ASSERT_NO_FATAL_FAILURE(expectDocked());
+
+    TurnCoach();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Coach(), nullptr);
+    EXPECT_EQ(Main()->size(), own);
+    EXPECT_EQ(Main()->findChild<QWidget*>("board")->geometry(), boardAt);
+    EXPECT_EQ(Main()->findChild<QDockWidget*>(), nullptr);
 }
 
 // What a key did to the program: the game, the beeps, the hint said, the windows open.
@@ -485,8 +561,88 @@ TEST_F(CoachSessionTest, TurnedOnDuringAGameTheReviewStartsWhereTheCoachCameIn) 
     ASSERT_GT(decisions, 0u);
     EXPECT_EQ(review.decisions.size(), decisions);
     for (const ReviewedChoice& d : review.decisions) EXPECT_GE(d.roll, rollsBefore);
+    // The course counts its rolls from the game's first, not from the coach's.
+    EXPECT_EQ(course.front().roll, rollsBefore + 1);
+    for (std::size_t i = 1; i < course.size(); ++i) EXPECT_GT(course[i].roll, course[i - 1].roll);
     // It came on before a roll (the next one's) or at a choice (the last roll's).
     EXPECT_EQ(review.fromRoll, record.events[cameIn - 1].input.kind == Input::Kind::Roll ? rollsBefore : rollsBefore + 1);
+    // The graph's axis starts where the review does.
+    auto* graph = Coach()->window()->findChild<CourseGraph*>("graCourse");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->Rolls());
+    EXPECT_EQ(graph->Rolls()->first, review.fromRoll);
+    EXPECT_EQ(graph->Rolls()->second, course.back().roll);
+}
+
+// The run's games keep their reviews: a game played to the end, one left by Restart
+// part way (its review as far as it went), through the coach going off and on; each
+// opens again from the Coach window. A second try there leaves the game in play as it is.
+TEST_F(CoachSessionTest, TheRunsGamesKeepTheirReviewsThroughRestartAndTheCoachGoingOff) {
+    TurnCoach();
+    std::mt19937 random(11);
+    const auto play = [&](int actions) {
+        for (int i = 0; i < actions && !Main()->game().IsOver(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                                  : CoachView::Stage::Choice));
+            if (Main()->game().state().cmdRollEnabled) Roll(int(random() % 6) + 1, int(random() % 6) + 1);
+            else Main()->ClickSpot(Coach()->View().choices.back().spot);  // the worst
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(play(1000));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Review));
+    const CoachReview first = Coach()->View().review;
+    ASSERT_TRUE(first.over);
+    ASSERT_EQ(Coach()->View().games, std::vector<CoachReview>{first});
+
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NO_FATAL_FAILURE(play(9));
+    ASSERT_NO_FATAL_FAILURE(Settle(Main()->game().state().cmdRollEnabled ? CoachView::Stage::BeforeRoll
+                                                                          : CoachView::Stage::Choice));
+    const CoachReview partial = Coach()->View().games.back();
+    EXPECT_FALSE(partial.over);
+    EXPECT_EQ(partial.final, Main()->game().state().intScore);
+    ASSERT_FALSE(partial.decisions.empty());
+
+    // A second try at the first game's costliest decision: the game in play is untouched.
+    CoachWindow* window = Coach()->window();
+    window->findChild<QPushButton*>("cmdGameReviews")->click();
+    auto* panel = window->findChild<ReviewPanel*>();
+    panel->ShowGame(0);
+    const GameState before = Main()->game().state();
+    const std::size_t events = Main()->record().events.size();
+    const int beeps = seams_.beeps;
+    ASSERT_TRUE(panel->NextMistake());
+    SecondTry* second = panel->secondTry();
+    const SpotList offered = Game(seams_, second->decision().before).Choices();
+    ASSERT_GT(offered.size(), 1);
+    for (const SpotId spot : offered) EXPECT_TRUE(second->Choose(spot));
+    EXPECT_TRUE(Main()->game().state() == before);
+    EXPECT_EQ(Main()->record().events.size(), events);
+    EXPECT_EQ(seams_.beeps, beeps);
+
+    // Restart, and the coach off and on: the games stay, the one left with its review so far.
+    Menu(Main(), "mnuGameRestart")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TurnCoach();
+    QTRY_COMPARE(Coach(), nullptr);
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    const std::vector<CoachReview> games = Coach()->View().games;
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0], first);
+    EXPECT_EQ(games[1], partial);
+    EXPECT_TRUE(games[2].decisions.empty());
+    window = Coach()->window();
+    auto* button = window->findChild<QPushButton*>("cmdGameReviews");
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    auto* list = window->findChild<QTreeWidget*>("lstGames");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "2, left");
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->findChild<QListWidget*>("lstReview")->count(), int(partial.decisions.size()));
 }
 
 // The coach's numbers are one value a position as the game goes: the list after a
@@ -621,10 +777,18 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
     EXPECT_EQ(Main()->game().state().strPosition, "Top6");
     EXPECT_FALSE(note->isVisible());
 
-    // The coach going off, by its key or its window's close box, takes the warning along.
+    // The coach going off, by its key or its window's close box, takes the warning along
+    // and lets a held move go: no move stays held with nothing to show it.
     for (const bool byKey : {true, false}) {
         if (!app_->warningOn()) Menu(Main(), "mnuGameWarn")->trigger();
         ASSERT_TRUE(app_->coachOn());
+        Menu(Main(), "mnuGameRestart")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+        Roll(1, 6);
+        ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+        Main()->ClickSpot(top1);
+        ASSERT_EQ(Main()->heldMove(), top1);
         if (byKey) {
             Main()->activateWindow();
             QApplication::setActiveWindow(Main());
@@ -637,6 +801,7 @@ TEST_F(CoachSessionTest, ACostlyMoveIsHeldWhereThePlayerLooksUntilChosenAgain) {
         EXPECT_FALSE(app_->warningOn()) << byKey;
         EXPECT_FALSE(Menu(Main(), "mnuGameWarn")->isChecked()) << byKey;
         EXPECT_EQ(Coach(), nullptr) << byKey;
+        EXPECT_EQ(Main()->heldMove(), kNoSpot) << byKey;
     }
 }
 
@@ -647,6 +812,54 @@ TEST_F(CoachSessionTest, TheRankingIsSaidWhenARollsChoicesAreKnown) {
     Roll(3, 5);
     ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
     QTRY_COMPARE(Coach()->lastSaid(), "Best: Start circle 5, expected 5400; Start circle 3 costs 200");
+}
+
+
+// Game, Hint with the coach on shows the coach's own analysis of the position and
+// searches nothing: asked once the coach has it, at once; asked before, as soon as it
+// comes; and an action in between drops it, as it drops any hint.
+TEST_F(CoachSessionTest, WithTheCoachOnTheHintIsTheCoachsAnalysis) {
+    const auto calls = std::make_shared<std::atomic<int>>(0);
+    app_->SetCoachAnalyser([calls](const CompactGame& game, const std::atomic<bool>& cancel) {
+        ++*calls;
+        return QuickCoach(game, cancel);
+    });
+    TurnCoach();
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    Roll(3, 5);
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    const int analysed = *calls;
+    QAction* hint = Menu(Main(), "mnuGameHint");
+    hint->trigger();
+    ASSERT_TRUE(Main()->hint().has_value()) << "the coach had the analysis, yet the hint waited";
+    const SpotId top5 = Board::Get().FindSpot("Top5");
+    EXPECT_TRUE(Main()->hint()->atChoice);
+    EXPECT_EQ(Main()->hint()->best, top5);
+    EXPECT_EQ(Main()->hint()->expected, QuickCoach(CompactGame::From(Main()->game().state()), {})->expected);
+    EXPECT_EQ(Main()->findChild<BoardCanvas*>("board")->hintMarks()->best, top5);
+    EXPECT_FALSE(Main()->hintSearch().Busy());
+    EXPECT_EQ(*calls, analysed);
+
+    // The move drops the hint; asked before the next position is analysed, it comes
+    // with the coach's analysis.
+    Main()->ClickSpot(top5);
+    EXPECT_FALSE(Main()->hint().has_value());
+    hint->trigger();
+    EXPECT_FALSE(Main()->hint().has_value());
+    QTRY_VERIFY(Main()->hint().has_value());
+    EXPECT_FALSE(Main()->hint()->atChoice);
+    EXPECT_EQ(Main()->hint()->expected, Coach()->View().expected);
+    EXPECT_FALSE(Main()->hintSearch().Busy());
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::BeforeRoll));
+    EXPECT_EQ(*calls, analysed + 1) << "the hint searched the position a second time";
+
+    // Asked, then a refused click before the analysis comes: nothing is shown.
+    Roll(3, 5);
+    hint->trigger();
+    Main()->ClickSpot(Board::Get().FindSpot("Top1"));
+    ASSERT_NO_FATAL_FAILURE(Settle(CoachView::Stage::Choice));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Main()->hint().has_value());
 }
 
 

@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 
 #include "game/forced_seams.h"
@@ -24,6 +26,8 @@
 #include "ui/coach/hint_marks.h"
 #include "ui/board/layout.h"
 #include "ui/coach/review_board.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/review_words.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
 
@@ -69,6 +73,12 @@ TEST_F(CoachWindowTest, AtAChoiceRanksTheChoicesWithTheirWayKeyValueAndCost) {
     EXPECT_EQ(row(0), "Dot 28|south-east|Page Down|7130|the best") << row(0).toStdString();
     EXPECT_EQ(row(1), "Dot 27|south|Down|7090|as good as the best");
     EXPECT_EQ(row(2), "Dot 19|north|Up|6480|650");
+    // The figures flush right under headers flush right; the words as the list puts them.
+    for (int c = 0; c < 5; ++c) {
+        const bool right = c >= 3;
+        EXPECT_EQ(bool(list->headerItem()->textAlignment(c) & Qt::AlignRight), right) << c;
+        EXPECT_EQ(bool(list->topLevelItem(2)->textAlignment(c) & Qt::AlignRight), right) << c;
+    }
     EXPECT_EQ(Headline(), "Best: Dot 28, expected 7130; Dot 27, as good as the best; Dot 19 costs 650");
     EXPECT_EQ(window_->Headline(), Headline());
 }
@@ -216,7 +226,7 @@ TEST_F(ThrowsTest, TheMapIsATableWithRowAndColumnHeadersForAScreenReader) {
 
 TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
     CoachView view;
-    view.course = {{7600, 0}, {7400, 0}, {7900, 1200}, {6800, 2400}};
+    view.course = {{7600, 0, 1}, {7400, 0, 2}, {7900, 1200, 3}, {6800, 2400, 4}};
     window_->ShowView(view);
     auto* graph = Child<CourseGraph>("graCourse");
     ASSERT_TRUE(graph->isVisible());
@@ -245,7 +255,129 @@ TEST_F(CoachWindowTest, TheGraphDrawsTheExpectedScoreAboveTheScoreSoFar) {
                      graph->ScoreAt(i).y() != graph->ScoreAt(i - 1).y())
             << i;
     }
-    EXPECT_EQ(graph->accessibleDescription(), "4 rolls: expected 7600 at first, 6800 now; score so far 2400");
+    EXPECT_EQ(graph->accessibleDescription(), "Rolls 1 to 4: expected 7600 at first, 6800 now; score so far 2400");
+}
+
+// Every decision of the game in play, at the review and while it goes on, has a dot on
+// the graph, at its roll, in its mark's colour; a click on one, or Enter or Space on
+// the one the arrow keys went to, opens that game's review with that decision chosen.
+// Enter there is the graph's, not the game's.
+TEST_F(CoachWindowTest, TheGraphsDotsAreTheDecisionsAndOpenEachInTheReview) {
+    const GameState atStart;
+    CoachView over;
+    over.stage = CoachView::Stage::Review;
+    over.course = {{7600, 0, 1}, {7400, 300, 2}, {7000, 300, 3}, {6500, 900, 4}, {6400, 1000, 5}};
+    // Rolls 1, 2, 3 and 5: the best, a mistake, a blunder and an inaccuracy.
+    over.review.decisions = {{atStart, Spot("Top3"), Spot("Top3"), 0, true, 1, {}, {}},
+                             {atStart, Spot("Top1"), Spot("Top4"), 600, false, 2, {}, {}},
+                             {atStart, Spot("Top2"), Spot("Top5"), 1200, false, 3, {}, {}},
+                             {atStart, Spot("Top6"), Spot("Top5"), 120, false, 5, {}, {}}};
+    over.review.over = true;
+    // The same game in play before roll 6, after a game of the run before it.
+    CoachView inPlay = over;
+    inPlay.stage = CoachView::Stage::BeforeRoll;
+    inPlay.review = {};
+    CoachReview earlier;
+    earlier.decisions = {{atStart, Spot("Top1"), Spot("Top1"), 0, true, 1, {}, {}}};
+    CoachReview sofar = over.review;
+    sofar.over = false;
+    inPlay.games = {earlier, sofar};
+    over.games = {earlier, over.review};
+
+    auto* graph = Child<CourseGraph>("graCourse");
+    auto* panel = Child<ReviewPanel>("stkReview");
+    auto* list = Child<QListWidget>("lstReview");
+    QSignalSpy toTheGame(window_, &CoachWindow::gameKey);
+    const ReviewMark marks[] = {ReviewMark::Best, ReviewMark::Mistake, ReviewMark::Blunder, ReviewMark::Inaccuracy};
+    struct Way {
+        const char* what;
+        std::size_t decision;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"a click on the blunder's dot", 2, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(2).toPoint()); }},
+        {"a click beside the best's dot", 0, [&] { QTest::mouseClick(graph, Qt::LeftButton, {}, graph->DecisionAt(0).toPoint() + QPoint(3, -3)); }},
+        {"Enter after steps right and left", 1, [&] {
+             graph->setFocus();
+             QTest::keyClick(graph, Qt::Key_Home);
+             QTest::keyClick(graph, Qt::Key_Right);
+             QTest::keyClick(graph, Qt::Key_Right);
+             QTest::keyClick(graph, Qt::Key_Left);
+             QTest::keyClick(graph, Qt::Key_Return);
+         }},
+        {"Space on the last", 3, [&] {
+             graph->setFocus();
+             QTest::keyClick(graph, Qt::Key_End);
+             QTest::keyClick(graph, Qt::Key_Space);
+         }},
+    };
+    for (const CoachView* view : {&over, &inPlay}) {
+        SCOPED_TRACE(view == &over ? "at the review" : "in play");
+        window_->ShowView(*view);
+        const QImage shot = graph->grab().toImage();
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(graph->DecisionAt(i).x(), graph->ExpectedAt(std::size_t(over.review.decisions[i].roll - 1)).x()) << i;
+            EXPECT_EQ(shot.pixelColor(graph->DecisionAt(i).toPoint()), MarkColour(marks[i])) << i;
+        }
+        EXPECT_EQ(graph->Rolls(), std::pair(1, 5));
+        for (const Way& w : ways) {
+            SCOPED_TRACE(w.what);
+            window_->ShowView(*view);
+            panel->ShowGame(0);
+            w.open();
+            EXPECT_EQ(panel->shownGame(), 1u);
+            ASSERT_TRUE(list->isVisible());
+            ASSERT_NE(list->currentItem(), nullptr);
+            const QString chosen = list->currentItem()->data(Qt::AccessibleTextRole).toString();
+            EXPECT_TRUE(chosen.startsWith(QString("Roll %1:").arg(over.review.decisions[w.decision].roll))) << chosen.toStdString();
+            EXPECT_TRUE(list->hasFocus());
+            EXPECT_EQ(graph->current(), w.decision);
+        }
+    }
+    EXPECT_EQ(toTheGame.count(), 0) << "Enter or Space on the graph reached the game";
+    // A screen reader hears the dot the keys are on as the review's line says it.
+    graph->setFocus();
+    for (const auto& [key, decision] : {std::pair(Qt::Key_Home, 0), std::pair(Qt::Key_Right, 1), std::pair(Qt::Key_End, 3),
+                                        std::pair(Qt::Key_Left, 2)}) {
+        QTest::keyClick(graph, key);
+        EXPECT_EQ(graph->accessibleDescription(), ReviewLine(over.review.decisions[std::size_t(decision)])) << decision;
+    }
+    EXPECT_EQ(graph->accessibleDescription(), "Roll 3: start circle 2 instead of 5, a blunder costing 1200.");
+}
+
+// Turned on mid-game the graph has nothing to show until the coach has seen a roll:
+// it says so and draws no scale; then its axis starts at the first roll the coach saw.
+TEST_F(CoachWindowTest, TheGraphStartsAtTheFirstRollTheCoachSaw) {
+    auto* graph = Child<CourseGraph>("graCourse");
+    const auto longestLine = [&] {
+        // The longest run of one non-background colour along a row of the graph.
+        const QImage shot = graph->grab().toImage();
+        const QColor base = graph->palette().color(QPalette::Base);
+        int longest = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0, run = 0; x < shot.width(); ++x) {
+                const bool same = x > 0 && shot.pixelColor(x, y) == shot.pixelColor(x - 1, y);
+                run = shot.pixelColor(x, y) != base && same ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    CoachView waiting;
+    window_->ShowView(waiting);
+    EXPECT_FALSE(graph->Rolls());
+    EXPECT_EQ(graph->accessibleDescription(), CourseGraph::Placeholder());
+    EXPECT_LT(longestLine(), graph->width() / 3) << "a scale is drawn with nothing on it";
+
+    CoachView later;
+    later.stage = CoachView::Stage::BeforeRoll;
+    later.course = {{6900, 2100, 14}, {7050, 2400, 15}};
+    window_->ShowView(later);
+    EXPECT_EQ(graph->Rolls(), std::pair(14, 15));
+    EXPECT_GT(longestLine(), graph->width() / 2);
+    // The first point at the axis's left end, the last at its right.
+    EXPECT_LT(graph->ExpectedAt(0).x(), graph->width() * 0.2);
+    EXPECT_GT(graph->ExpectedAt(1).x(), graph->width() * 0.9);
+    EXPECT_EQ(graph->accessibleDescription(), "Rolls 14 to 15: expected 6900 at first, 7050 now; score so far 2400");
 }
 
 TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOnABoard) {
@@ -260,9 +392,9 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     const GameState atMove = game.state();
     CoachView view;
     view.stage = CoachView::Stage::Review;
-    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1},
-                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2},
-                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3}};
+    view.review.decisions = {{atStart, Spot("Top3"), Spot("Top5"), 40, true, 1, {}, {}},
+                             {atMove, Spot("100TL3"), Spot("Dot0"), 600, false, 2, {}, {}},
+                             {atMove, Spot("Dot0"), Spot("Dot0"), 0, true, 3, {}, {}}};
     // The review's line adds up as written: the start and the cost are rounded as
     // every score is, and the luck takes what that rounding moved.
     struct Line {
@@ -296,12 +428,16 @@ TEST_F(CoachWindowTest, TheReviewListsTheDecisionsLargestCostFirstAndShowsEachOn
     auto* list = Child<QListWidget>("lstReview");
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
-    // Read as written; shown with the cost kept beside its number.
+    // Read as written; shown with no name broken inside itself.
     const auto read = [&](int row) { return list->item(row)->data(Qt::AccessibleTextRole).toString(); };
-    EXPECT_EQ(read(0), "Roll 2: 100 section top left, spot 3 instead of Dot 0, cost 600") << read(0).toStdString();
-    EXPECT_EQ(list->item(0)->text(), QString("Roll 2: 100 section top left, spot 3 instead of Dot 0, cost") + QChar(0xA0) + "600");
-    EXPECT_EQ(read(1), "Roll 1: Start circle 3, as good as the best");
-    EXPECT_EQ(read(2), "Roll 3: Dot 0, the best");
+    EXPECT_EQ(read(0), "Roll 2: south (Down) to 100 section top left, spot 3 instead of south-east (Page Down) to Dot 0, "
+                       "a mistake costing 600.") << read(0).toStdString();
+    const QString shown = list->item(0)->text();
+    EXPECT_EQ(QString(shown).replace(QChar(0xA0), ' '), read(0));
+    for (const char* name : {"100 section top left,", "spot 3", "Page Down", "Dot 0"})
+        EXPECT_FALSE(shown.contains(name)) << name << " may break inside: " << shown.toStdString();
+    EXPECT_EQ(read(1), "Roll 1: start circle 3, as good as the best choice.");
+    EXPECT_EQ(read(2), "Roll 3: south-east (Page Down) to Dot 0, the best choice.");
     EXPECT_TRUE(list->item(0)->isSelected());
 
     // The first decision's position: the board's own painting, halved, with the choice
@@ -340,8 +476,8 @@ TEST_F(CoachWindowTest, ANoteShowsAboveTheRestUntilItIsCleared) {
     EXPECT_FALSE(note->isVisible());
     window_->ShowNote("Dot 9 is not offered: the roll does not permit south-west.");
     EXPECT_TRUE(note->isVisible());
-    // Shown with its hyphen unbreakable; read as it was written.
-    EXPECT_EQ(note->text(), QString("Dot 9 is not offered: the roll does not permit south") + QChar(0x2011) + "west.");
+    // Shown with its hyphen and its spot's name unbreakable; read as it was written.
+    EXPECT_EQ(note->text(), QStringLiteral("Dot\u00A09 is not offered: the roll does not permit south\u2011west."));
     EXPECT_EQ(note->accessibleName(), "Dot 9 is not offered: the roll does not permit south-west.");
     window_->ShowNote({});
     EXPECT_FALSE(note->isVisible());
@@ -438,7 +574,7 @@ TEST_F(CoachWindowTest, EverythingIsReachedWithTheTabKey) {
     CoachView review;
     review.stage = CoachView::Stage::Review;
     GameState start;
-    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2}};
+    review.review.decisions = {{start, Spot("Top3"), Spot("Top5"), 350, false, 1, {}, {}}, {start, Spot("Top1"), Spot("Top1"), 0, true, 2, {}, {}}};
     struct Case {
         const CoachView* view;
         const char* page;

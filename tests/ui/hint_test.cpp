@@ -2,17 +2,21 @@
 // in the game, that the window stays live while the search runs, and that a result
 // is dropped when the player acted first.
 #include <QAction>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "main_window_fixture.h"
 #include "ui/board/board_canvas.h"
+#include "ui/board/fonts.h"
+#include "ui/board/layout.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/hint_search.h"
+#include "ui/coach/search_worker.h"
 #include "ui/access/spoken.h"
 
 namespace marvolt::test {
@@ -28,7 +32,7 @@ protected:
         window_->SetHintBudget({0ns, 4000, 2});
     }
     BoardCanvas* Board() const { return Child<BoardCanvas>("board"); }
-    const std::optional<hint::Hint>& Shown() const { return Board()->hint(); }
+    const std::optional<hint::Hint>& Shown() const { return window_->hint(); }
     void PressH() { QTest::keyClick(window_, Qt::Key_H); }
     // Waits for the search without handling events, so its result waits in the queue.
     void WaitForTheSearchAlone() {
@@ -170,9 +174,27 @@ TEST_F(HintTest, AResultThatArrivesAfterThePlayerActedIsDropped) {
 }
 
 // Over the positions of random games: every choice gets its score beside its own spot,
-// and neither the scores nor the ring cover a design text, a widget or a spot circle.
+// and neither the scores nor the ring cover a design text, a widget or a spot circle;
+// no section's dotted outline runs through a dot's score (a section's own spots sit so
+// close to their outline that some have no room off it), and no score stands against
+// a section's value ("400").
 TEST(HintMarks, CoverNothingTheGameShows) {
     const std::vector<QRectF> keepClear = KeepClearBoxes();
+    std::vector<QLineF> outlines;
+    std::vector<QRectF> values;
+    for (const layout::SectionOutline& outline : layout::SectionOutlines()) {
+        for (const layout::NamedLine& line : outline.lines) outlines.push_back(line.line.px());
+        const QString caption = QString::fromUtf8(outline.label.caption.data(), int(outline.label.caption.size()));
+        const QFontMetricsF metrics(DesignFont(8.25, true));
+        values.emplace_back(outline.label.box.px().topLeft(), QSizeF(metrics.horizontalAdvance(caption), metrics.height()));
+    }
+    // A line through the box of a number's glyphs, sampled every tenth of a pixel.
+    const auto crosses = [](const QLineF& line, const QRectF& box) {
+        const double samples = 10 * std::ceil(line.length());
+        for (int i = 0; i <= int(samples); ++i)
+            if (box.contains(line.pointAt(i / samples))) return true;
+        return false;
+    };
     std::mt19937 random(11);
     int checked = 0;
     for (int g = 0; g < 40; ++g) {
@@ -204,6 +226,16 @@ TEST(HintMarks, CoverNothingTheGameShows) {
                 if (box != circle && ring.intersects(box)) {
                     ASSERT_EQ(ring, circle) << Board::Get().spot(hint.best).name;
                 }
+            }
+            for (const HintLabel& label : labels) {
+                const std::string name(Board::Get().spot(label.spot).name);
+                for (const QLineF& line : outlines) {
+                    if (name.starts_with("Dot")) {
+                        ASSERT_FALSE(crosses(line, label.box)) << "an outline through " << name;
+                    }
+                }
+                for (const QRectF& value : values)
+                    ASSERT_FALSE(label.box.adjusted(-1, -1, 1, 1).intersects(value)) << Board::Get().spot(label.spot).name;
             }
             for (std::size_t a = 0; a < labels.size(); ++a)
                 for (std::size_t b = a + 1; b < labels.size(); ++b) ASSERT_FALSE(labels[a].box.intersects(labels[b].box));

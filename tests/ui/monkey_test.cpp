@@ -24,19 +24,27 @@ TEST_P(MonkeyTest, ThousandsOfEventsAnywhereKeepTheGameTheBoardAndTheWindowsRigh
     ASSERT_TRUE(failure.empty()) << failure;
     std::printf("monkey seed %u: %lld events (%lld more during rolls), %lld rolls, %lld moves, %lld games, "
                 "%lld over, %lld About, %lld program starts; Coach window shown %lld, %lld events in it, "
-                "review shown %lld, %lld moves held\n",
+                "review shown %lld, second try %lld, list of games %lld, graph points %lld, %lld moves held (%lld "
+                "after the warning went on with the coach off)\n",
                 GetParam(), counts.events, counts.duringRolls, counts.rolls, counts.moves, counts.games,
                 counts.gamesOver, counts.abouts, counts.lives, counts.coachShown, counts.coachEvents, counts.reviews,
-                counts.heldMoves);
+                counts.secondTries, counts.gameLists, counts.graphPoints, counts.heldMoves, counts.heldAfterWarnWithCoachOff);
     EXPECT_EQ(counts.events, kEventsPerSeed);
     // It got everywhere: to the end of games, into About, through Exit, and into rolls;
-    // into the Coach window and its review, and past the warning.
+    // into the Coach window, its reviews, a second try, the list of games and the
+    // graph's points, and past the warning. (Most seeds also turn the warning on with
+    // the coach off and have a move held after it, which the output counts; every seed
+    // checks that the warning then turned the coach on and that a held move is marked
+    // in the Coach window.)
     EXPECT_GT(counts.gamesOver, 0);
     EXPECT_GT(counts.abouts, 0);
     EXPECT_GT(counts.lives, 1);
     EXPECT_GT(counts.duringRolls, 0);
     EXPECT_GT(counts.coachEvents, 0);
     EXPECT_GT(counts.reviews, 0);
+    EXPECT_GT(counts.secondTries, 0);
+    EXPECT_GT(counts.gameLists, 0);
+    EXPECT_GT(counts.graphPoints, 0);
     EXPECT_GT(counts.heldMoves, 0);
 }
 
@@ -59,6 +67,9 @@ TEST(MonkeyReplay, TheSameSeedPlaysTheSameEventsAgain) {
     EXPECT_EQ(again.coachEvents, first.coachEvents);
     EXPECT_EQ(again.heldMoves, first.heldMoves);
     EXPECT_EQ(again.reviews, first.reviews);
+    EXPECT_EQ(again.secondTries, first.secondTries);
+    EXPECT_EQ(again.gameLists, first.gameLists);
+    EXPECT_EQ(again.graphPoints, first.graphPoints);
 }
 
 }  // namespace

@@ -224,6 +224,24 @@ void ExpectNoBreakInAName(const QLabel& label, const QString& text) {
     }
 }
 
+// Nor a spot's name between a number and its word ("Dot / 48", "Kreis / 4", "400 /
+// section"); after a comma it may ("Bottom, / 500 points").
+void ExpectNoSpotNameBroken(const QLabel& label, const QString& text) {
+    const QStringList lines = WrappedLines(label, text);
+    const auto plain = [](QString line) { return line.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x2011), QLatin1Char('-')); };
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString end = plain(lines[i]).trimmed(), next = plain(lines[i + 1]).trimmed();
+        for (SpotId spot = 0; spot < SpotId(kSpots); ++spot) {
+            const QString name = SpotName(spot);
+            for (qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1))
+                if (name[at - 1] != QLatin1Char(',') && (name[at - 1].isDigit() || name[at + 1].isDigit()) &&
+                    end.endsWith(name.left(at)) && next.startsWith(name.mid(at + 1)))
+                    ADD_FAILURE() << label.objectName().toStdString() << " breaks " << name.toStdString() << ": \""
+                                  << lines[i].toStdString() << "\" / \"" << lines[i + 1].toStdString() << '"';
+        }
+    }
+}
+
 void ExpectWrappedFits(const QLabel& label, const QString& text) {
     ExpectNoBreakInAName(label, text);
     const int room = Room(label).height();
@@ -314,13 +332,17 @@ TEST_P(FitInLanguage, EveryMessageOfTheRulesFitsItsLineWithItsWidestNumbers) {
     window.show();
     const auto* instructions = window.findChild<QLabel*>("lblInstructions");
     const auto* end = window.findChild<QLabel*>("lblEnd");
-    for (const char* pattern : MessageTemplates()) {
+    for (int id = 1; id < kMessageIds; ++id) {
+        const char* pattern = MessageTemplate(MessageId(id));
         QString message = QString::fromLatin1(pattern);
+        Message widest{MessageId(id), {}};
         if (message.contains('%')) {
             ASSERT_TRUE(kWidestNumbers.count(pattern)) << "no widest numbers for \"" << pattern << '"';
-            for (const QString& number : kWidestNumbers.at(pattern)) message = message.arg(number);
+            const QStringList& numbers = kWidestNumbers.at(pattern);
+            for (int i = 0; i < numbers.size(); ++i) widest.numbers[std::size_t(i)] = std::int16_t(numbers[i].toInt());
+            for (const QString& number : numbers) message = message.arg(number);
         }
-        const QString shown = TranslateMessage(message.toStdString());
+        const QString shown = MessageText(widest, message.toStdString());
         if (std::string(GetParam().code) != "en") {
             EXPECT_NE(shown, message) << "not translated: " << pattern;
         }
@@ -337,6 +359,7 @@ void ExpectCoachFits(const CoachWindow& window) {
         if (label->wordWrap()) {
             // Its lines, as the label breaks them, each a line's height, within its box.
             ExpectNoBreakInAName(*label, label->text());
+            ExpectNoSpotNameBroken(*label, label->text());
             const QStringList lines = WrappedLines(*label, label->text());
             const QFontMetrics metrics(label->font());
             EXPECT_LE(int(lines.size()) * metrics.height(), label->contentsRect().height())
@@ -462,7 +485,7 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
         review.stage = CoachView::Stage::Review;
         review.review = line;
         for (SpotId spot = 0; spot < SpotId(kSpots); spot += 7)
-            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3});
+            review.review.decisions.push_back({GameState{}, spot, SpotId((spot + 40) % kSpots), 1230.0 - spot, spot % 3 == 0, 40 - spot / 3, {}, {}});
         views.push_back(review);
     }
     for (CoachView& view : views)
@@ -476,11 +499,13 @@ TEST_P(FitInLanguage, TheCoachWindowsTextsFitTheirBoxes) {
     window.ShowWarning(CoachSession::kCostlyMove);
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
-        window.resize(size);
-        for (const CoachView& view : views) {
-            window.ShowView(view);
-            window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+    // Each view shown wide, then the window made narrow in one step, as a player drags it.
+    for (const CoachView& view : views) {
+        window.resize(window.WideSize());
+        window.ShowView(view);
+        window.ShowNote(view.stage == CoachView::Stage::Choice ? warning : QString());
+        for (const QSize size : {window.WideSize(), window.NarrowSize()}) {
+            window.resize(size);
             QCoreApplication::processEvents();
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachKeys")->isVisible());
             ASSERT_TRUE(window.findChild<QLabel*>("lblCoachWarning")->isVisible());
@@ -595,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "100er-Bereich oben links, Kreis 3, von der gelben Kugel besucht"},
         SpokenCase{"fr",
                    "Le dé 1 montre 3, le dé 2 montre 5, total 8. Choisissez maintenant un point de départ pour "
-                   "la bille jaune. Choix : Cercle de départ 3, touche 3; Cercle de départ 5, touche 5.",
+                   "la bille jaune. Choix : Cercle de départ 3, touche 3 ; Cercle de départ 5, touche 5.",
                    "Aucun dé ne montre 1.", "Point 0, proposé, sud-est, Page suivante",
                    "autorise\u00a0: nord, nord-est, nord-ouest, sud et sud-est", "7130",
                    "Zone 100 en haut à gauche, cercle 3, proposé, sud, Flèche bas",
@@ -614,13 +639,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Random games, seeded: every message the rules show is made from a template of
 // the table, in the line the test above measures it in, and an English window
 // shows it byte for byte; a German one shows it translated, numbers carried over.
-TEST(RulesMessages, EveryMessageOfRandomGamesHasItsTemplateAndStaysEnglishWithoutTranslation) {
-    std::set<std::string> instructions, ends;
+TEST(RulesMessages, EveryMessageOfRandomGamesIsItsTemplateAndStaysEnglishWithoutTranslation) {
+    // Each line as the rules left it: the message, and the caption beside it.
+    std::map<std::pair<int, std::array<std::int16_t, 2>>, std::string> instructions, ends;
+    const auto note = [](auto& lines, const Message& message, std::string_view caption) {
+        lines.emplace(std::pair(int(message.id), message.numbers), std::string(caption));
+    };
     std::mt19937 random(20261220);
     test::ForcedSeams seams;
     for (int played = 0; played < 2000; ++played) {
         Game game(seams);
-        instructions.insert(game.state().lblInstructions);
+        note(instructions, game.state().instructionsMessage, game.state().lblInstructions);
         for (int event = 0; event < 2000 && !game.IsOver(); ++event) {
             const SpotList choices = game.Choices();
             if (game.state().cmdRollEnabled || choices.empty()) {
@@ -628,48 +657,58 @@ TEST(RulesMessages, EveryMessageOfRandomGamesHasItsTemplateAndStaysEnglishWithou
             } else {
                 game.ClickTarget(choices[int(random() % choices.size())]);
             }
-            instructions.insert(game.state().lblInstructions);
-            ends.insert(game.state().lblEnd);
+            note(instructions, game.state().instructionsMessage, game.state().lblInstructions);
+            note(ends, game.state().endMessage, game.state().lblEnd);
         }
         ASSERT_TRUE(game.IsOver());
     }
-    ends.erase("");
-    ends.erase(" ");
 
-    std::set<std::string> seen;
-    const auto check = [&seen](const std::set<std::string>& messages, bool secondLine) {
-        for (const std::string& message : messages) {
-            SCOPED_TRACE(message);
+    std::set<MessageId> seen;
+    const auto check = [&seen](const auto& lines, bool secondLine) {
+        for (const auto& [key, caption] : lines) {
+            SCOPED_TRACE(caption);
+            const Message message{MessageId(key.first), key.second};
+            if (message.id == MessageId::None) {
+                EXPECT_TRUE(secondLine && (caption.empty() || caption == " ")) << "a line with no message";
+                EXPECT_EQ(MessageText(message, caption).toStdString(), caption);
+                continue;
+            }
+            seen.insert(message.id);
+            // The caption is the message's template with the message's numbers.
+            const char* pattern = MessageTemplate(message.id);
+            QString english = QString::fromLatin1(pattern);
             QStringList numbers;
-            const char* pattern = MessageTemplateOf(QString::fromStdString(message), &numbers);
-            ASSERT_NE(pattern, nullptr);
-            seen.insert(pattern);
+            for (int i = 0; i < 2; ++i) {
+                if (english.contains(QStringLiteral("%") + QString::number(i + 1)))
+                    numbers << QString::number(message.numbers[std::size_t(i)]);
+            }
+            for (const QString& number : numbers) english = english.arg(number);
+            EXPECT_EQ(english.toStdString(), caption);
             EXPECT_EQ(kSecondLine.count(pattern) == 1, secondLine);
-            EXPECT_EQ(TranslateMessage(message).toStdString(), message);
+            EXPECT_EQ(MessageText(message, caption).toStdString(), caption);
             ASSERT_TRUE(UseLanguage("de"));
-            const QString german = TranslateMessage(message);
+            const QString german = MessageText(message, caption);
             UseLanguage("en");
-            EXPECT_NE(german.toStdString(), message);
+            EXPECT_NE(german.toStdString(), caption);
             for (const QString& number : numbers) EXPECT_TRUE(german.contains(number)) << german.toStdString();
         }
     };
     check(instructions, false);
     check(ends, true);
-    // The games reach every template but the rating a random player hardly ever earns.
-    const std::set<std::string> rare = {"Excellent, you are a true Marvolt Wizard!"};
-    for (const char* pattern : MessageTemplates()) {
-        if (!rare.count(pattern)) {
-            EXPECT_TRUE(seen.count(pattern)) << "never seen: " << pattern;
+    // The games reach every message but the rating a random player hardly ever earns.
+    for (int id = 1; id < kMessageIds; ++id) {
+        if (MessageId(id) != MessageId::Excellent) {
+            EXPECT_TRUE(seen.count(MessageId(id))) << "never seen: " << MessageTemplate(MessageId(id));
         }
     }
 }
 
-TEST(RulesMessages, ATextMadeFromNoTemplateIsShownAsItIs) {
+TEST(RulesMessages, ALineWithNoMessageOrNoTranslationShowsTheRulesCaption) {
     ASSERT_TRUE(UseLanguage("fr"));
-    for (const std::string text : {"", " ", "Score Bonus of ", "Score Bonus of 1000 ", "Now roll the dice"})
-        EXPECT_EQ(TranslateMessage(text).toStdString(), text);
-    EXPECT_EQ(TranslateMessage("Score Bonus of 800"), "Bonus de 800 points");
+    for (const std::string text : {"", " "}) EXPECT_EQ(MessageText({}, text).toStdString(), text);
+    EXPECT_EQ(MessageText({MessageId::SectionBonus, {800, 0}}, "Score Bonus of 800"), "Bonus de 800 points");
     UseLanguage("en");
+    EXPECT_EQ(MessageText({MessageId::SectionBonus, {800, 0}}, "Score Bonus of 800"), "Score Bonus of 800");
 }
 
 } // namespace

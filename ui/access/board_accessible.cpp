@@ -12,7 +12,6 @@
 #include "game/board.h"
 #include "game/game.h"
 #include "ui/board/board_canvas.h"
-#include "ui/coach/coach_window.h"
 #include "ui/board/layout.h"
 #include "ui/access/spoken.h"
 
@@ -34,8 +33,8 @@ const Game* GameOf(const QWidget* widget) {
     return canvas ? &canvas->game() : nullptr;
 }
 
-// The property that ReadAsDialog sets.
-constexpr const char* kReadAsDialog = "marvoltReadAsDialog";
+// The property that ReadAsDialog and ReadAsWindow set: the role the window is read as.
+constexpr const char* kReadAs = "marvoltReadAs";
 
 // ---- Reporting changes ----
 
@@ -352,13 +351,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(BoardCanvas::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardCanvas*>(widget));
-    // The help windows and the closing window are read out as dialogs when they open.
-    if (widget->isWindow() && widget->property(kReadAsDialog).toBool())
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    // The Coach window is a window of its own, as the main window is, read by its title
-    // when it takes the keys; a plain widget would be a pane of nothing.
-    if (className == QLatin1String(CoachWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // The help windows and the closing window are read out as dialogs when they open,
+    // the Coach window as a window of its own.
+    if (const QVariant role = widget->property(kReadAs); widget->isWindow() && role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     // The dice are plain widgets that paint a face; their names tell them apart.
     if (className == QLatin1String("QWidget") && CanvasOf(widget)) {
         if (widget->objectName() == QLatin1String("pctDie")) return new DieAccessible(widget, 0);
@@ -371,7 +367,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 void InstallAccessibility() { QAccessible::installFactory(&Factory); }
 
-void ReadAsDialog(QWidget& window) { window.setProperty(kReadAsDialog, true); }
+void ReadAsDialog(QWidget& window) { window.setProperty(kReadAs, int(QAccessible::Dialog)); }
+
+void ReadAsWindow(QWidget& window) { window.setProperty(kReadAs, int(QAccessible::Window)); }
 
 void Announce(QWidget* window, const QString& text) {
     BoardCanvas* canvas = window ? window->findChild<BoardCanvas*>() : nullptr;

@@ -20,6 +20,9 @@ void InstallAccessibility();
 // opens, as a QDialog is. First thing in the window's constructor, before anyone can
 // ask for its interface.
 void ReadAsDialog(QWidget& window);
+// Marks `window` to be read as a window of its own, as the main window is, by its
+// title when it takes the keys (a plain widget would be a pane of nothing). As early.
+void ReadAsWindow(QWidget& window);
 
 // Sends NameChanged, DescriptionChanged and StateChanged events for the dice, the
 // compass and the spots of the board's window whose names, descriptions or offered

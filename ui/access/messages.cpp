@@ -1,7 +1,6 @@
 #include "ui/access/messages.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <array>
 
 namespace marvolt {
@@ -9,7 +8,8 @@ namespace {
 
 constexpr const char* kContext = "Messages";
 
-constexpr std::array<const char*, 15> kTemplates = {
+// In the order of MessageId, from the first message on.
+constexpr std::array<const char*, kMessageIds - 1> kTemplates = {
     // The instruction line, turn by turn.
     QT_TRANSLATE_NOOP("Messages", "Welcome to the Marvolt Wizard!             Begin by rolling the dice."),
     QT_TRANSLATE_NOOP("Messages", "Now select a starting point for the yellow ball."),
@@ -33,49 +33,22 @@ constexpr std::array<const char*, 15> kTemplates = {
     QT_TRANSLATE_NOOP("Messages", "Have another go, I'm sure you'll do better next time!"),
 };
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Whether `message` is `pattern` with a run of digits for each %1, %2; the digits in order.
-bool Matches(QLatin1String pattern, const QString& message, QStringList& numbers) {
-    numbers.clear();
-    qsizetype m = 0;
-    for (qsizetype p = 0; p < pattern.size(); ++p) {
-        if (pattern[p] == QLatin1Char('%') && p + 1 < pattern.size() && IsDigit(pattern[p + 1])) {
-            const qsizetype start = m;
-            while (m < message.size() && IsDigit(message[m])) ++m;
-            if (m == start) return false;
-            numbers << message.mid(start, m - start);
-            ++p;
-        } else {
-            if (m == message.size() || message[m] != pattern[p]) return false;
-            ++m;
-        }
-    }
-    return m == message.size();
-}
-
 }  // namespace
 
-std::span<const char* const> MessageTemplates() { return kTemplates; }
-
-const char* MessageTemplateOf(const QString& message, QStringList* numbers) {
-    QStringList found;
-    for (const char* pattern : MessageTemplates()) {
-        if (!Matches(QLatin1String(pattern), message, found)) continue;
-        if (numbers) *numbers = found;
-        return pattern;
-    }
-    return nullptr;
+const char* MessageTemplate(MessageId id) {
+    return id == MessageId::None ? nullptr : kTemplates[std::size_t(id) - 1];
 }
 
-QString TranslateMessage(const std::string& message) {
-    const QString english = QString::fromStdString(message);
-    QStringList numbers;
-    const char* pattern = MessageTemplateOf(english, &numbers);
+QString MessageText(const Message& message, std::string_view caption) {
+    const QString english = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    const char* pattern = MessageTemplate(message.id);
     if (!pattern) return english;
     QString shown = QCoreApplication::translate(kContext, pattern);
     if (shown == QLatin1String(pattern)) return english;  // no translation: the rules' own words
-    for (const QString& number : numbers) shown = shown.arg(number);
+    // As many numbers as the English template has places for, each in turn.
+    const QLatin1String places(pattern);
+    for (std::size_t i = 0; i < message.numbers.size() && places.contains(QLatin1String(i ? "%2" : "%1")); ++i)
+        shown = shown.arg(message.numbers[i]);
     return shown;
 }
 

@@ -1,24 +1,22 @@
 #pragma once
 // The rules speak English: their messages reach the window as the very text an
-// English player reads, and the game's state keeps exactly that. The window shows
-// them in the player's language by finding each message's template in one table,
-// the English text with %1, %2 where the rules put numbers, and filling the
-// translated template with the same digits.
+// English player reads, and beside it which message it is with its numbers
+// (game/message.h). The window shows them in the player's language by looking the
+// message up in one table, the English text with %1, %2 where the rules put numbers,
+// and filling the translated template with the rules' numbers.
 #include <QString>
-#include <span>
-#include <string>
+#include <string_view>
+
+#include "game/message.h"
 
 namespace marvolt {
 
-// Every message the rules show in lblInstructions and lblEnd, as templates.
-std::span<const char* const> MessageTemplates();
+// The template of `id`, one of the messages the rules show in lblInstructions and
+// lblEnd; null for MessageId::None.
+const char* MessageTemplate(MessageId id);
 
-// The template that `message` is made from, with the numbers it carries, in order;
-// null for a text made from none (the empty lblEnd, its single space).
-const char* MessageTemplateOf(const QString& message, QStringList* numbers = nullptr);
-
-// The message in the language the game speaks; the rules' own text, unchanged,
-// where there is no translation.
-QString TranslateMessage(const std::string& message);
+// The message in the language the game speaks; `caption`, the rules' own text,
+// unchanged where there is no message or no translation.
+QString MessageText(const Message& message, std::string_view caption);
 
 }  // namespace marvolt

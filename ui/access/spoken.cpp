@@ -14,7 +14,7 @@ const Board& TheBoard() { return Board::Get(); }
 
 QString Text(const std::string& caption) { return QString::fromStdString(caption).simplified(); }
 // A message line as the window shows it, in the player's language.
-QString Shown(const std::string& message) { return TranslateMessage(message).simplified(); }
+QString Shown(const Message& message, std::string_view caption) { return MessageText(message, caption).simplified(); }
 
 // "a", "a and b", "a, b and c".
 QString ListOf(QStringList items) {
@@ -46,13 +46,24 @@ SpotId BallSpot(const GameState& state) { return state.positionSpot; }
 
 } // namespace
 
+namespace {
+
+// Both 100 sections need their place to be told apart; the others carry it alike.
+constexpr std::array<const char*, kSections> kPlace = {
+    QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "top right"),
+    QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "middle"),
+    QT_TRANSLATE_NOOP("Spoken", "middle left"), QT_TRANSLATE_NOOP("Spoken", "bottom left")};
+
+} // namespace
+
+QString SectionName(Section section) {
+    return QCoreApplication::translate("Spoken", "%1 section %2")
+        .arg(InfoOf(section).value)
+        .arg(Named(kPlace[static_cast<int>(section)]));
+}
+
 QString SpotName(SpotId id) {
     const Spot& spot = TheBoard().spot(id);
-    // Both 100 sections need their place to be told apart; the others carry it alike.
-    static constexpr std::array<const char*, kSections> kPlace = {
-        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "top right"),
-        QT_TRANSLATE_NOOP("Spoken", "top left"), QT_TRANSLATE_NOOP("Spoken", "middle"),
-        QT_TRANSLATE_NOOP("Spoken", "middle left"), QT_TRANSLATE_NOOP("Spoken", "bottom left")};
     switch (spot.kind) {
     case SpotKind::Top:
         return QCoreApplication::translate("Spoken", "Start circle %1").arg(spot.number);
@@ -123,11 +134,11 @@ QString RollSaid(const Game& game) {
                   .arg(Text(game.state().lblDie), Text(game.state().lblDie2), Text(game.state().lblTotal)));
     if (!game.state().pctWizVisible)
         Say(said, QCoreApplication::translate("Spoken", "The compass %1").arg(CompassState(game)));
-    Say(said, Shown(game.state().lblInstructions));
+    Say(said, Shown(game.state().instructionsMessage, game.state().lblInstructions));
     QStringList offered;
     for (SpotId spot : game.Choices()) offered << SpotName(spot) + QStringLiteral(", ") + OfferedWay(game, spot);
     if (!offered.isEmpty())
-        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QStringLiteral("; "))));
+        Say(said, QCoreApplication::translate("Spoken", "Offered: %1").arg(offered.join(QCoreApplication::translate("Spoken", "; "))));
     return said;
 }
 
@@ -141,10 +152,10 @@ QString MoveSaid(const Game& game, const Outcome& outcome) {
                       .arg(outcome.points)
                       .arg(game.state().intScore));
     // The section bonus's message, unless the rating has taken its place.
-    if (outcome.completed != Section::None && !outcome.gameOver) Say(said, Shown(game.state().lblEnd));
-    Say(said, Shown(game.state().lblInstructions));
+    if (outcome.completed != Section::None && !outcome.gameOver) Say(said, Shown(game.state().endMessage, game.state().lblEnd));
+    Say(said, Shown(game.state().instructionsMessage, game.state().lblInstructions));
     if (outcome.gameOver) {
-        Say(said, Shown(game.state().lblEnd));
+        Say(said, Shown(game.state().endMessage, game.state().lblEnd));
         Say(said, QCoreApplication::translate("frmDice", "Play Again?"));
     }
     return said;
@@ -182,9 +193,9 @@ QString RefusalSaid(const Outcome& outcome, const Direction* direction) {
     return {};
 }
 
-QString RollRefusalSaid(const Game& game) {
-    if (game.IsOver()) return QCoreApplication::translate("Spoken", "The game is over.");
-    if (BallSpot(game.state()) == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
+QString RollRefusalSaid(const Outcome& outcome) {
+    if (outcome.refusal == Refusal::GameOver) return QCoreApplication::translate("Spoken", "The game is over.");
+    if (outcome.from == kNoSpot) return QCoreApplication::translate("Spoken", "Choose a start circle first.");
     return QCoreApplication::translate("Spoken", "Move the ball first.");
 }
 

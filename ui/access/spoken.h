@@ -11,6 +11,8 @@ namespace marvolt {
 
 // "Start circle 3", "Dot 23", "100 section top left, spot 3", "Bottom, 1000 points".
 QString SpotName(SpotId spot);
+// "100 section top left", "400 section top right".
+QString SectionName(Section section);
 // The spot's state: "yellow ball here", "offered, south-east, Page Down",
 // "offered, key 3", "visited by the blue ball" or "free".
 QString SpotState(const Game& game, SpotId spot);
@@ -29,7 +31,7 @@ QString MoveSaid(const Game& game, const Outcome& outcome);
 // Why a click the game refused or ignored did nothing, as the game told it;
 // `direction` is the way a key pointed, or null for a click or a digit.
 QString RefusalSaid(const Outcome& outcome, const Direction* direction);
-// Why Enter or Space does not roll now.
-QString RollRefusalSaid(const Game& game);
+// Why Enter or Space did not roll, as the game told it.
+QString RollRefusalSaid(const Outcome& outcome);
 
 } // namespace marvolt

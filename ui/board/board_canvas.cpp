@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "ui/board/fonts.h"
-#include "ui/coach/hint_marks.h"
+#include "ui/board/hint_paint.h"
 #include "ui/board/layout.h"
 #include "ui/board/spot_marks.h"
 
@@ -90,7 +90,7 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(layout::SpotTargetBox(focusSpot_).px().toRect().adjusted(-2, -2, 1, 1));
     }
-    if (coachMarks_) PaintSpotMarks(painter, *game_, hint_ && hint_->atChoice ? hint_->best : kNoSpot, held_);
+    if (coachMarks_) PaintSpotMarks(painter, *game_, hint_ ? hint_->best : kNoSpot, held_);
     else if (hint_) PaintHint(painter, *hint_);
 }
 
@@ -106,9 +106,9 @@ void BoardCanvas::SetHeldSpot(SpotId spot) {
     update();
 }
 
-void BoardCanvas::ShowHint(std::optional<hint::Hint> hint) {
-    if (!hint && !hint_) return;
-    hint_ = std::move(hint);
+void BoardCanvas::ShowHint(std::optional<HintPlacement> marks) {
+    if (!marks && !hint_) return;
+    hint_ = std::move(marks);
     update();
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "game/game.h"
-#include "hint/search.h"
+#include "ui/board/hint_paint.h"
 
 namespace marvolt {
 
@@ -32,9 +32,9 @@ public:
     // (ui/board/keyboard_focus.h), so the board looks as designed for a player with the mouse.
     SpotId focusSpot() const { return focusSpot_; }
     void SetFocusSpot(SpotId spot);
-    // The hint shown over the board, or none.
-    void ShowHint(std::optional<hint::Hint> hint);
-    const std::optional<hint::Hint>& hint() const { return hint_; }
+    // The marks of the hint shown over the board, placed, or none.
+    void ShowHint(std::optional<HintPlacement> marks);
+    const std::optional<HintPlacement>& hintMarks() const { return hint_; }
     // With the coach on: the offered spots and the ball in play are marked, and a hint
     // rings its best choice without numbers.
     void SetCoachMarks(bool on);
@@ -63,7 +63,7 @@ private:
     const Game* game_;  // the window's game; the window deletes the canvas first
     SpotId pressed_ = kNoSpot;
     SpotId focusSpot_ = kNoSpot;
-    std::optional<hint::Hint> hint_;
+    std::optional<HintPlacement> hint_;
     bool coachMarks_ = false;
     SpotId held_ = kNoSpot;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/coach/hint_marks.h"
+#include "ui/board/hint_paint.h"
 #include "ui/board/layout.h"
 
 namespace marvolt {

@@ -13,40 +13,42 @@
 #include <QObject>
 #include <QPointer>
 
-#include <atomic>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "hint/coach.h"
 #include "hint/compact_game.h"
 #include "hint/marks.h"
 #include "hint/search.h"
+#include "ui/coach/coach_dock.h"
 #include "ui/coach/coach_view.h"
 #include "ui/coach/coach_window.h"
+#include "ui/coach/followed_game.h"
+#include "ui/coach/game_reviews.h"
+#include "ui/coach/search_worker.h"
 
 namespace marvolt {
-
-class DiceWindow;
 
 class CoachSession : public QObject {
     Q_OBJECT
 public:
-    // What the coach makes of a position, on a worker thread: its search, the values
-    // of the choices or of the 36 throws; nothing when `cancel` was set meanwhile.
-    using Analyser = std::function<std::optional<hint::Hint>(const hint::CompactGame&, const std::atomic<bool>& cancel)>;
+    using Analyser = marvolt::Analyser;
     // The game's own: the coach's search, on at most four cores.
     static Analyser ShippedAnalyser();
     // The coach's values of a position as the window shows them; `position` is the ball's spot.
     static CoachView ViewOf(const hint::Hint& hint, SpotId position);
 
-    explicit CoachSession(Analyser analyser, QObject* parent = nullptr);
+    // The session writes the review of each game it follows into `reviews` (null: a
+    // store of its own, gone with the session).
+    explicit CoachSession(Analyser analyser, GameReviews* reviews = nullptr, QObject* parent = nullptr);
     ~CoachSession() override;  // closes the Coach window, cancels and joins the worker
 
-    // The main window whose game the coach now follows (null: none).
-    void Follow(DiceWindow* main);
+    // The game the coach now follows, its main window's (null: none).
+    void Follow(FollowedGame* game);
+    // The Coach window docked on the main window's side (see coach_dock.h) instead of
+    // a window of its own beside it: under a window system that places windows itself.
+    void SetDocked(bool docked);
+    bool docked() const { return docked_; }
     // Game, Warn before costly moves, which the Coach window says with its limit.
     void SetWarning(bool on);
     // The warning holds a choice the review would mark a mistake or worse: one that
@@ -56,16 +58,22 @@ public:
     std::optional<QString> WarningFor(SpotId spot) const;
     // What the warning says of `spot`, expected to cost `cost` against `best`.
     static QString CostlyMoveSaid(SpotId spot, double cost, SpotId best);
+    // Game, Hint with the coach on: the coach's own analysis of the position the game
+    // is in, given by hintFound() as soon as the coach has it (at once when it has it
+    // already), so the hint never searches a second time; the player's next action
+    // drops it (DropHint), as it drops any hint.
+    void AskHint();
+    void DropHint() { hintWanted_ = false; }
     // The ranking line said after the latest roll (for the screen reader).
     const QString& lastSaid() const { return lastSaid_; }
-    DiceWindow* following() const { return main_; }
+    FollowedGame* following() const { return main_; }
     CoachWindow* window() const { return window_; }
     // What the Coach window shows now.
     CoachView View() const;
     // The positions of the followed game the coach holds, in play order, the latest last.
     std::vector<hint::CompactGame> positions() const;
     // An analysis is running.
-    bool Busy() const { return busy_->load(); }
+    bool Busy() const { return worker_.Busy(); }
     // Every position of the game so far is analysed: nothing runs until the game moves.
     bool Idle() const { return !running_ && !NextToAnalyse(); }
 
@@ -74,46 +82,53 @@ Q_SIGNALS:
     void analysed();
     // The player closed the Coach window.
     void windowClosed();
+    // The analysis AskHint() asked for.
+    void hintFound(const marvolt::hint::Hint& hint);
 
 private:
     struct Position {
-        GameState state;
+        // The record's events before it: it is where the events from there on to the
+        // next position's were played.
+        std::size_t event = 0;
         hint::CompactGame compact;
         std::optional<hint::Hint> search;   // the coach's search of it, once made
         std::optional<CoachView> analysis;  // and what the window shows of it
     };
     void Observe();
     void StartNext();
-    void Arrived(std::size_t index, unsigned generation, std::optional<hint::Hint> search);
+    void Arrived(const std::optional<hint::Hint>& search);
     void Refresh();
     void ShowWindow();
+    void OfferHint();
     std::optional<std::size_t> NextToAnalyse() const;
     // A choice after a roll whose throws the coach searched takes that search's answer
     // to the throw, so the list shows what the map showed; false where there is none.
     bool HandOn(std::size_t index);
     void SayRanking(std::size_t index);
-    // The game's path as the engine reviews it from the searches made here: each
-    // event's position among positions_, and the value of the position reached.
+    // The position the record's event `event` was played in; null before the coach came on.
+    const Position* PlayedIn(std::size_t event) const;
+    // The game's path as the engine reviews it from the searches made here, and the
+    // value of the position reached.
     struct Path {
         hint::GameReview review;
         std::optional<double> value;
-        std::vector<std::size_t> playedIn;  // by event; positions_.size() where not searched
     };
     Path TracePath() const;
     CoachReview Review(const Path& path) const;
 
     Analyser analyser_;
-    QPointer<DiceWindow> main_;
+    GameReviews ownReviews_;
+    GameReviews* reviews_;
+    QPointer<FollowedGame> main_;
     QPointer<CoachWindow> window_;
     std::vector<Position> positions_;  // the game's positions in play order
-    std::jthread worker_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    std::shared_ptr<std::atomic<bool>> busy_ = std::make_shared<std::atomic<bool>>(false);
+    SearchWorker worker_;
     std::optional<std::size_t> running_;  // the position being analysed
-    unsigned generation_ = 0;             // of the latest start or Follow()
     std::vector<QMetaObject::Connection> connections_;
     bool closing_ = false;
     bool warning_ = false;
+    bool hintWanted_ = false;
+    bool docked_ = WindowsPlacedByTheSystem();
     QString lastSaid_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "hint/reasons.h"
 
 namespace marvolt {
 
@@ -30,6 +31,7 @@ struct CoachThrow {
 struct CoursePoint {
     double expected = 0;  // the expected final score from there
     int score = 0;        // the score so far
+    int roll = 0;         // the roll it comes before, counted from 1
     bool operator==(const CoursePoint&) const = default;
 };
 
@@ -40,6 +42,11 @@ struct ReviewedChoice {
     double cost = 0;
     bool asGood = false;
     int roll = 0;         // the roll it answered, counted from 1
+    // Every choice the position offered as the coach rated it, best first: what a
+    // second try at the decision is measured by.
+    std::vector<CoachChoice> choices;
+    // Why the choice made costs so much: kind None unless it is costly.
+    hint::Reason reason;
     bool operator==(const ReviewedChoice&) const = default;
 };
 
@@ -52,6 +59,7 @@ struct CoachReview {
     double luck = 0;      // what the dice gave (or took, below 0)
     double cost = 0;      // what the choices cost
     std::vector<ReviewedChoice> decisions;  // in play order
+    bool over = false;    // the game reached "Game over"; else it was left, or goes on
     bool operator==(const CoachReview&) const = default;
 };
 
@@ -70,6 +78,9 @@ struct CoachView {
     std::vector<CoursePoint> course;
     // At "Game over".
     CoachReview review;
+    // The reviews of the program run's games that the coach saw, in play order, the
+    // game in play last (so far as it is played).
+    std::vector<CoachReview> games;
     bool operator==(const CoachView&) const = default;
 };
 

@@ -1,13 +1,15 @@
 #include "ui/coach/coach_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -18,10 +20,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "ui/access/board_accessible.h"
 #include "ui/coach/course_graph.h"
 #include "ui/board/direction_keys.h"
 #include "ui/coach/hint_marks.h"
-#include "ui/coach/review_board.h"
+#include "ui/coach/review_panel.h"
+#include "ui/coach/review_words.h"
 #include "ui/board/spot_marks.h"
 #include "ui/access/spoken.h"
 #include "ui/coach/throw_map.h"
@@ -31,18 +35,6 @@ namespace marvolt {
 namespace {
 
 enum Page { kWaiting, kChoices, kThrows, kReview };
-
-// The direction and key of a choice: a start circle's number, or the way from the ball.
-std::pair<QString, QString> WayTo(SpotId position, SpotId spot) {
-    if (position == kNoSpot)
-        return {QCoreApplication::translate("frmCoach", "start"), QString::number(spot % kColumns + 1)};
-    if (const Move* move = Board::Get().FindLink(position, spot)) {
-        const DirectionKey& key = KeyOf(move->direction);
-        return {QCoreApplication::translate("Spoken", key.directionName),
-                QCoreApplication::translate("Spoken", key.keyName)};
-    }
-    return {};
-}
 
 QString CostText(const CoachChoice& choice, bool best) {
     if (best) return QCoreApplication::translate("frmCoach", "the best");
@@ -59,13 +51,34 @@ QString InTwoLines(const QString& text) {
     return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
 }
 
+// A spot's name as a line may break it: never between a number and the word it
+// belongs to ("Dot 48", "Kreis 4", "400 section"), but after a comma ("Bottom, 500
+// points") and between other words, so a long name still fits a narrow line.
+QString UnbrokenName(QString name) {
+    for (qsizetype i = 1; i + 1 < name.size(); ++i)
+        if (name[i] == QLatin1Char(' ') && name[i - 1] != QLatin1Char(',') && (name[i - 1].isDigit() || name[i + 1].isDigit()))
+            name[i] = QChar(0x00A0);
+    return name;
+}
+
 // A word joined by a hyphen ("500er-Bereich") is never broken at the end of a line,
 // as in the game's other windows: the hyphen becomes a non-breaking one. Nor is a
-// number that ends the text ("cost 1210") put alone on a line of its own.
+// spot's name broken inside its words, nor a number that ends the text ("cost 1210")
+// put alone on a line of its own.
 QString Unbroken(QString text) {
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+    // The longest names first, so that "Dot 4" does not half-mend "Dot 48".
+    std::vector<QString> names;
+    for (SpotId spot = 0; spot < kSpots; ++spot) names.push_back(SpotName(spot));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : names)
+        if (const QString unbroken = UnbrokenName(name); unbroken != name && text.contains(name))
+            text.replace(name, unbroken);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         if (text[i] == QLatin1Char('-') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
             text[i] = QChar(0x2011);
+        // Nor a number parted from the colon before it ("Dot 12: 1110 less").
+        if (text[i] == QLatin1Char(' ') && text[i - 1] == QLatin1Char(':') && text[i + 1].isDigit()) text[i] = QChar(0x00A0);
+    }
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isPunct()) --end;
     qsizetype digits = end;
@@ -85,6 +98,7 @@ QLabel* Legend(const QString& text, const QColor& colour) {
 }  // namespace
 
 CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    ReadAsWindow(*this);
     setObjectName("frmCoach");
     setAttribute(Qt::WA_DeleteOnClose);
     // It opens beside the game without taking the keys from it: the player turned it on
@@ -128,6 +142,8 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // of a longer text it once had, and push the row past the list's edge.
     choices_->header()->setStretchLastSection(false);
     choices_->header()->setSectionResizeMode(4, QHeaderView::Stretch);
+    // The figures' headers stand over them, flush right as they are.
+    for (const int column : {3, 4}) choices_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     pages_->addWidget(choices_);
     choices_->installEventFilter(this);
 
@@ -157,29 +173,36 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     throwPage->setFocusProxy(throws_);
     pages_->addWidget(throwPage);
 
-    auto* reviewPage = new QWidget;
-    auto* reviewLayout = new QHBoxLayout(reviewPage);
-    reviewLayout->setContentsMargins(0, 0, 0, 0);
-    decisions_ = new QListWidget;
-    decisions_->setObjectName("lstReview");
-    decisions_->setWordWrap(true);
-    decisions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    decisions_->setAccessibleName(QCoreApplication::translate("frmCoach", "Decisions, largest cost first"));
-    board_ = new ReviewBoard;
-    reviewLayout->addWidget(decisions_, 1);
-    reviewLayout->addWidget(board_, 0, Qt::AlignTop);
-    reviewPage->setFocusProxy(decisions_);
-    pages_->addWidget(reviewPage);
-    connect(decisions_, &QListWidget::currentRowChanged, this, &CoachWindow::ShowDecision);
+    reviews_ = new ReviewPanel;
+    pages_->addWidget(reviews_);
+    connect(reviews_, &ReviewPanel::back, this, &CoachWindow::BackToTheGame);
+    connect(reviews_, &ReviewPanel::said, this, &CoachWindow::said);
+    connect(reviews_, &QStackedWidget::currentChanged, this, [this] {
+        // The second try's board is the main window's size: the graph makes room for
+        // it, and the window grows to show it as far as its screen lets it.
+        for (QWidget* part : course_) part->setVisible(!reviews_->trying());
+        if (!reviews_->trying()) return;
+        QWidget::layout()->activate();
+        const QSize wants = size() + reviews_->TryShortfall();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), wants);
+        resize(wants.boundedTo(room.size() - (frameGeometry().size() - size())));
+    });
     layout->addWidget(pages_, 1);
 
     graph_ = new CourseGraph;
     layout->addWidget(graph_);
+    connect(graph_, &CourseGraph::decisionOpened, this, &CoachWindow::OpenDecision);
     auto* keys = new QHBoxLayout;
-    keys->addWidget(
-        Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()));
-    keys->addWidget(Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour()));
+    course_ = {graph_, Legend(QCoreApplication::translate("frmCoach", "Expected final score"), CourseGraph::ExpectedColour()),
+               Legend(QCoreApplication::translate("frmCoach", "Score so far"), CourseGraph::ScoreColour())};
+    keys->addWidget(course_[1]);
+    keys->addWidget(course_[2]);
     keys->addStretch();
+    reviewsButton_ = new QPushButton(QCoreApplication::translate("frmCoach", "Game re&views"));
+    reviewsButton_->setObjectName("cmdGameReviews");
+    reviewsButton_->hide();
+    connect(reviewsButton_, &QPushButton::clicked, this, &CoachWindow::LookAtReviews);
+    keys->addWidget(reviewsButton_);
     layout->addLayout(keys);
 
     warning_ = new QLabel;
@@ -199,8 +222,18 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(keys_);
     for (const QKeySequence& key : GameKeys()) {
         auto* shortcut = new QShortcut(key, this);
+        // Only here, also while the window is docked in the main window.
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { PassOn(key); });
+        shortcuts_.push_back(shortcut);
     }
+    // Docked, the window has the keys while one of its controls has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (isWindow()) return;
+        const bool in = now && isAncestorOf(now);
+        if (in && !(old && isAncestorOf(old))) keysFrom_ = old;
+        ShowKeysTaken(in);
+    });
 
     ShowView(CoachView{});
     wide_ = sizeHint().expandedTo(QSize(560, 460));
@@ -208,29 +241,53 @@ CoachWindow::CoachWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void CoachWindow::ShowView(const CoachView& view) {
+    const bool wasReview = view_.stage == CoachView::Stage::Review;
+    // Docked, the game's control that has the keys keeps them: the window's pages take
+    // the focus only within the window.
+    const QPointer<QWidget> game = isWindow() || isAncestorOf(QApplication::focusWidget()) ? nullptr : QApplication::focusWidget();
     view_ = view;
-    graph_->SetCourse(view_.course);
+    // The game in play's review is the last of the run's.
+    std::vector<CoachReview> games = view_.games;
+    if (view_.stage == CoachView::Stage::Review && (games.empty() || !(games.back() == view_.review)))
+        games.push_back(view_.review);
+    // Its decisions on the graph, once the coach has seen a roll of it (before, the last
+    // review may be an earlier game's).
+    const bool inPlay = view_.stage == CoachView::Stage::Review || !view_.course.empty();
+    graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedChoice>{});
+    reviews_->SetGames(games);
+    reviewsButton_->setVisible(!games.empty());
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    // Every page follows the game, also while the player looks at the reviews instead.
+    Page page = kWaiting;
     switch (view_.stage) {
         case CoachView::Stage::Waiting:
-            pages_->setCurrentIndex(kWaiting);
             break;
         case CoachView::Stage::Choice:
             ShowChoices();
-            pages_->setCurrentIndex(kChoices);
+            page = kChoices;
             break;
         case CoachView::Stage::BeforeRoll:
             ShowThrows();
-            pages_->setCurrentIndex(kThrows);
+            page = kThrows;
             break;
         case CoachView::Stage::Review:
-            ShowReview();
-            pages_->setCurrentIndex(kReview);
+            // At "Game over" the game's own review, the last of the run's.
+            if (!wasReview && !looking_) reviews_->ShowGame(games.size() - 1);
+            page = kReview;
             break;
     }
+    // The page's list or map takes the focus, unless the player put it elsewhere: the
+    // focus on a page that goes (the throws' map at "Game over", say) goes to the one
+    // shown in its place.
+    QWidget* before = pages_->currentWidget();
+    const bool onPageGoing = focusWidget() && before->isAncestorOf(focusWidget());
+    pages_->setCurrentIndex(looking_ ? kReview : page);
     headline_->setText(Unbroken(Headline()));
     headline_->setAccessibleName(Headline());
     // The page's list or map takes the focus, unless the player put it elsewhere.
-    if (!focusWidget() || focusWidget() == headline_) pages_->currentWidget()->setFocus();
+    QWidget* shown = pages_->currentWidget();
+    if (!focusWidget() || focusWidget() == headline_ || (onPageGoing && shown != before)) shown->setFocus();
+    if (game && QApplication::focusWidget() != game) game->setFocus(Qt::OtherFocusReason);
 }
 
 QString CoachWindow::Headline() const {
@@ -245,7 +302,7 @@ QString CoachWindow::Headline() const {
             for (std::size_t i = 1; i < view_.choices.size(); ++i) {
                 const CoachChoice& c = view_.choices[i];
                 line +=
-                    QStringLiteral("; ") +
+                    QCoreApplication::translate("frmCoach", "; ") +
                     (c.asGood ? QCoreApplication::translate("frmCoach", "%1, as good as the best").arg(SpotName(c.spot))
                               : QCoreApplication::translate("frmCoach", "%1 costs %2")
                                     .arg(SpotName(c.spot), FormatScore(c.cost)));
@@ -285,10 +342,18 @@ QString CoachWindow::Headline() const {
 
 void CoachWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Docked, the keys go back to the control of the game that had them.
+        if (!isWindow()) {
+            QWidget* back = keysFrom_ ? keysFrom_.data() : window();
+            back->setFocus(Qt::OtherFocusReason);
+        }
         Q_EMIT leave();
         return;
     }
     QWidget::keyPressEvent(event);
+    // Docked, a key none of the window's controls took goes no further: the main
+    // window around it would take an arrow for a move.
+    if (!isWindow()) event->accept();
 }
 
 QList<QKeySequence> CoachWindow::GameKeys() {
@@ -318,11 +383,23 @@ void CoachWindow::PassOn(const QKeySequence& key) {
 }
 
 void CoachWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        keys_->setVisible(isActiveWindow());
-        if (isActiveWindow()) Q_EMIT keysTaken();
+    if (event->type() == QEvent::ActivationChange && isWindow()) ShowKeysTaken(isActiveWindow());
+    if (event->type() == QEvent::ParentChange) {
+        // Docked, H, C and F1 are the main window's own items' keys already.
+        for (QShortcut* shortcut : shortcuts_) {
+            const int code = shortcut->key()[0].key();
+            shortcut->setEnabled(isWindow() || !(code == Qt::Key_H || code == Qt::Key_C || code == Qt::Key_F1));
+        }
+        if (isWindow()) keysFrom_ = nullptr;
+        ShowKeysTaken(false);
     }
     QWidget::changeEvent(event);
+}
+
+void CoachWindow::ShowKeysTaken(bool taken) {
+    const bool before = !keys_->isHidden();
+    keys_->setVisible(taken);
+    if (taken && (!before || isWindow())) Q_EMIT keysTaken();
 }
 
 void CoachWindow::ShowNote(const QString& note) {
@@ -419,12 +496,17 @@ void CoachWindow::FitChoices() {
     for (int column = 0; column < choices_->columnCount(); ++column)
         needs += std::max(static_cast<const QAbstractItemView*>(choices_)->sizeHintForColumn(column),
                           choices_->header()->sectionSizeHint(column));
-    if (needs > choices_->viewport()->width()) setNarrow(true);
+    // The room the rows have, from the list's own width: on a resize the list is told
+    // before its viewport has the new width.
+    const QScrollBar* bar = choices_->verticalScrollBar();
+    const int room = choices_->contentsRect().width() - (bar->isVisible() ? bar->sizeHint().width() : 0);
+    if (needs > room) setNarrow(true);
 }
 
 bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
     // The list's own width decides its form, whenever the list is laid out anew.
     if (watched == choices_ && event->type() == QEvent::Resize) FitChoices();
+
     return QWidget::eventFilter(watched, event);
 }
 
@@ -439,51 +521,26 @@ void CoachWindow::ShowThrows() {
         QCoreApplication::translate("frmCoach", "Chance of no move: %1 %").arg(std::lround(view_.noMoveChance * 100)));
 }
 
-void CoachWindow::ShowReview() {
-    const std::vector<ReviewedChoice>& decisions = view_.review.decisions;
-    decisionOrder_.resize(decisions.size());
-    for (std::size_t i = 0; i < decisions.size(); ++i) decisionOrder_[i] = i;
-    // Largest cost first; equal costs in play order.
-    std::stable_sort(decisionOrder_.begin(), decisionOrder_.end(),
-                     [&](std::size_t a, std::size_t b) { return decisions[a].cost > decisions[b].cost; });
-    {
-        const QSignalBlocker quiet(decisions_);
-        decisions_->clear();
-        for (const std::size_t i : decisionOrder_) {
-            const ReviewedChoice& d = decisions[i];
-            QString text;
-            if (d.made == d.best)
-                text =
-                    QCoreApplication::translate("frmCoach", "Roll %1: %2, the best").arg(d.roll).arg(SpotName(d.made));
-            else if (d.asGood)
-                text = QCoreApplication::translate("frmCoach", "Roll %1: %2, as good as the best")
-                           .arg(d.roll)
-                           .arg(SpotName(d.made));
-            else
-                text = QCoreApplication::translate("frmCoach", "Roll %1: %2 instead of %3, cost %4")
-                           .arg(d.roll)
-                           .arg(SpotName(d.made), SpotName(d.best), FormatScore(d.cost));
-            auto* item = new QListWidgetItem(Unbroken(text), decisions_);
-            item->setData(Qt::AccessibleTextRole, text);
-        }
-    }
-    // The costliest decision's position shows at once, chosen; a current row only in a
-    // list that has the keys, as with the choices.
-    if (decisions_->count() > 0 && decisions_->hasFocus()) {
-        decisions_->setCurrentRow(0);
-    } else {
-        if (decisions_->count() > 0) decisions_->item(0)->setSelected(true);
-        ShowDecision(decisions_->count() > 0 ? 0 : -1);
-    }
+void CoachWindow::LookAtReviews() {
+    looking_ = true;
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    reviews_->ShowGameList();
+    pages_->setCurrentIndex(kReview);
 }
 
-void CoachWindow::ShowDecision(int row) {
-    if (row < 0 || std::size_t(row) >= decisionOrder_.size()) {
-        board_->Show(nullptr, kNoSpot, kNoSpot);
-        return;
-    }
-    const ReviewedChoice& d = view_.review.decisions[decisionOrder_[std::size_t(row)]];
-    board_->Show(&d.before, d.made, d.best);
+void CoachWindow::BackToTheGame() {
+    looking_ = false;
+    ShowView(view_);
+    pages_->currentWidget()->setFocus();
+}
+
+void CoachWindow::OpenDecision(std::size_t decision) {
+    if (reviews_->games().empty()) return;
+    looking_ = true;
+    reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
+    pages_->setCurrentIndex(kReview);
+    reviews_->ShowGame(reviews_->games().size() - 1);
+    reviews_->ShowDecision(decision);
 }
 
 QRect CoachPlace(const QRect& free, const QRect& main, const QRect& board, QSize wide, QSize narrow, int gap) {

@@ -8,21 +8,24 @@
 // click was refused, or what a held move would cost.
 //
 // It shows a CoachView and nothing else; who fills the view decides when.
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "ui/coach/coach_view.h"
 
 class QLabel;
-class QListWidget;
+class QShortcut;
+class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
 namespace marvolt {
 
 class CourseGraph;
-class ReviewBoard;
+class ReviewPanel;
 class ThrowLegend;
 class ThrowMap;
 
@@ -76,6 +79,9 @@ Q_SIGNALS:
     // Escape: the player is done looking and goes back to the game. The window stays
     // open, as a tool window does; the coach goes off only by its item or the close box.
     void leave();
+    // Something the player sees change here that a screen reader should say: what a
+    // second try opens with, and its verdict.
+    void said(const QString& text);
     // One of GameKeys(), pressed in this window, for the game.
     void gameKey(const QKeySequence& key);
     // The window took the keys from the game (it became the active window).
@@ -92,14 +98,21 @@ private:
     void FitChoices();
     bool choicesNarrow() const;
     void ShowThrows();
-    void ShowReview();
-    void ShowDecision(int row);
+    // The reviews of the run's games, while the game in play goes on behind them.
+    void LookAtReviews();
+    void BackToTheGame();
+    // Decision `decision` of the game in play (its index in its review), in the review.
+    void OpenDecision(std::size_t decision);
     void PassOn(const QKeySequence& key);
+    // Says (or stops saying) how to give the keys back, as the window takes them.
+    void ShowKeysTaken(bool taken);
 
     CoachView view_;
     QLabel* headline_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* keys_ = nullptr;  // KeysNote(), while the window has the keys
+    std::vector<QShortcut*> shortcuts_;  // GameKeys()'s
+    QPointer<QWidget> keysFrom_;  // docked: the main window's control that had the keys
     QLabel* warning_ = nullptr;
     SpotId held_ = kNoSpot;
     QStackedWidget* pages_ = nullptr;
@@ -108,11 +121,12 @@ private:
     ThrowLegend* legend_ = nullptr;
     QLabel* againstNow_ = nullptr;  // what the map's colours say
     QLabel* noMove_ = nullptr;
-    QListWidget* decisions_ = nullptr;
-    ReviewBoard* board_ = nullptr;
+    ReviewPanel* reviews_ = nullptr;
+    QPushButton* reviewsButton_ = nullptr;
+    bool looking_ = false;  // the player looks at the reviews, not at the game in play
     CourseGraph* graph_ = nullptr;
-    std::vector<std::size_t> decisionOrder_;
-    QSize wide_;  // the list's rows, as indices of review.decisions
+    std::vector<QWidget*> course_;  // the graph and its legend
+    QSize wide_;
 };
 
 } // namespace marvolt

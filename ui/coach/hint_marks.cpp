@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <optional>
 
 #include "ui/board/direction_keys.h"
-#include "ui/board/fonts.h"
 #include "ui/board/layout.h"
 #include "ui/access/spoken.h"
 
@@ -18,20 +16,29 @@ namespace marvolt {
 
 namespace {
 
-// A green that nothing else on the window uses, so a mark never reads as a ball's path.
-const QColor kMark(0, 128, 0);
 constexpr double kRingGap = 2.5;   // pixels between a spot circle and the ring, at most
 constexpr double kLabelGap = 0.5;  // pixels between a spot circle and its number's box
 
-QRectF TextBox(const QFont& font, const QString& text, QPointF topLeft) {
-    const QFontMetricsF metrics(font);
-    return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+// Whether the line runs through the box, or touches it.
+bool Meets(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
 }
 
-// The box the glyphs of a score take, with half a pixel around them: digits need
-// less height than a line of text.
-QRectF InkBox(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).tightBoundingRect(text).adjusted(-0.5, -0.5, 0.5, 0.5);
+// Whether a section's dotted outline runs through the box a number's glyphs take
+// (with its half pixel around them).
+bool OnAnOutline(const QRectF& box) {
+    static const std::vector<QLineF> sections = [] {
+        std::vector<QLineF> lines;
+        for (const layout::SectionOutline& outline : layout::SectionOutlines())
+            for (const layout::NamedLine& line : outline.lines) lines.push_back(line.line.px());
+        return lines;
+    }();
+    return std::any_of(sections.begin(), sections.end(), [&](const QLineF& line) { return Meets(line, box); });
 }
 
 bool Clear(const QRectF& box, const std::vector<QRectF>& taken) {
@@ -76,8 +83,6 @@ QString FormatScore(double score) {
     return QString::number(std::lround(score / 10.0) * 10);
 }
 
-QFont HintFont() { return DesignFont(6.75); }
-
 namespace {
 
 // The ring around a spot's circle, as wide as it can be up to `widest` pixels outside
@@ -95,29 +100,6 @@ QRectF RingAround(SpotId spot, double widest) {
     }
     return ring;
 }
-
-} // namespace
-
-std::vector<QRectF> KeepClearBoxes() {
-    std::vector<QRectF> boxes;
-    const auto autoSized = [&](const layout::CaptionBox& label, const QFont& font) {
-        const QString caption = QString::fromUtf8(label.caption.data(), int(label.caption.size()));
-        boxes.push_back(label.box.px().united(TextBox(font, caption, label.box.px().topLeft())));
-    };
-    autoSized(layout::kLabel1, DesignFont(12, true));
-    autoSized(layout::kLabel12, DesignFont(9.75, true));
-    for (int i = 0; i < kCompassLabels; ++i) autoSized(layout::CompassLabelBox(CompassLabel(i)), DesignFont(8.25));
-    // A section's value: its caption, at the top of its opaque box.
-    for (const layout::SectionOutline& outline : layout::SectionOutlines()) {
-        const QString caption = QString::fromUtf8(outline.label.caption.data(), int(outline.label.caption.size()));
-        boxes.push_back(TextBox(DesignFont(8.25, true), caption, outline.label.box.px().topLeft()));
-    }
-    for (const layout::NamedBox& widget : layout::kWidgets) boxes.push_back(widget.box.px());
-    for (SpotId id = 0; id < kSpots; ++id) boxes.push_back(layout::CircleIn(layout::SpotCircleBox(id)));
-    return boxes;
-}
-
-namespace {
 
 // The places a label may take beside the box around its spot, best first: below,
 // above, right and left, each straight on and then moved along its side; only those
@@ -138,6 +120,36 @@ std::vector<QRectF> PlacesBeside(SpotId spot, const QRectF& around, const QSizeF
     for (const QPointF& corner : corners)
         if (const QRectF box(corner, size); NearestToItsSpot(box, spot)) places.push_back(box);
     return places;
+}
+
+// The places beside a spot, the sections' dotted outlines kept out of the numbers: a
+// place on an outline moves out past it, away from the spot, while it still reads as
+// the spot's; off the outlines first, and across one only where there is no room else.
+std::vector<QRectF> OffTheOutlines(SpotId spot, const QRectF& around, const std::vector<QRectF>& places) {
+    std::vector<QRectF> off, on;
+    for (const QRectF& box : places) {
+        if (!OnAnOutline(box)) {
+            off.push_back(box);
+            continue;
+        }
+        on.push_back(box);
+        // Away from the spot along the side the place is on.
+        QPointF away(0, 0);
+        if (box.top() >= around.bottom()) away.setY(1);
+        else if (box.bottom() <= around.top()) away.setY(-1);
+        else if (box.left() >= around.right()) away.setX(1);
+        else away.setX(-1);
+        for (double step = 0.5; step <= 6; step += 0.5) {
+            const QRectF moved = box.translated(away * step);
+            if (!NearestToItsSpot(moved, spot)) break;
+            if (!OnAnOutline(moved)) {
+                off.push_back(moved);
+                break;
+            }
+        }
+    }
+    off.insert(off.end(), on.begin(), on.end());
+    return off;
 }
 
 // Gives every label a place that covers nothing taken, trying the better places
@@ -162,6 +174,8 @@ HintPlacement PlaceHint(const hint::Hint& hint) {
     static const std::vector<QRectF> keepClear = KeepClearBoxes();
     const auto place = [&](double ringGap, bool all) {
         HintPlacement placement;
+        placement.best = hint.best;
+        placement.summary = HintSummary(hint);
         std::vector<QRectF> taken = keepClear;
         if (hint.best != kNoSpot) {
             placement.ring = RingAround(hint.best, ringGap);
@@ -176,7 +190,7 @@ HintPlacement PlaceHint(const hint::Hint& hint) {
             const QRectF circle = layout::CircleIn(layout::SpotCircleBox(choice.spot));
             const QRectF around =
                 choice.spot == hint.best ? placement.ring : circle.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-            places.push_back(PlacesBeside(choice.spot, around, InkBox(font, text).size()));
+            places.push_back(OffTheOutlines(choice.spot, around, PlacesBeside(choice.spot, around, InkBox(font, text).size())));
         }
         int tries = 0;
         if (Place(placement.labels, places, 0, taken, tries)) return std::optional(placement);
@@ -200,39 +214,8 @@ HintPlacement PlaceHint(const hint::Hint& hint) {
     return *place(kRingGap, false);
 }
 
-QRectF HintSummaryBox() {
-    // Below Yes and No, the full width of the left half.
-    const layout::TwipsRect yes = *layout::WidgetBox("cmdYes");
-    const double top = yes.bottom() / layout::kTwipsPerPixel + 2;
-    return QRectF(QPointF(8, top), QPointF(layout::kBoardFrame.px().left() - 8, layout::kWindow.px().height() - 2));
-}
-
 QString HintSummary(const hint::Hint& hint) {
     return QCoreApplication::translate("frmDice", "Hint: expected final score %1").arg(FormatScore(hint.expected));
-}
-
-void PaintHint(QPainter& painter, const hint::Hint& hint) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const HintPlacement placement = PlaceHint(hint);
-    if (hint.best != kNoSpot) {
-        // The stroke stays inside the ring's box.
-        painter.setPen(QPen(kMark, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(placement.ring.adjusted(0.75, 0.75, -0.75, -0.75));
-    }
-    QFont font = HintFont();
-    painter.setPen(kMark);
-    for (const HintLabel& label : placement.labels) {
-        font.setBold(label.spot == hint.best);
-        painter.setFont(font);
-        // From the baseline, so the glyphs land on the box they were placed by.
-        painter.drawText(label.box.topLeft() - InkBox(font, label.text).topLeft(), label.text);
-    }
-    painter.setFont(DesignFont(8.25));
-    painter.setPen(Qt::black);
-    painter.drawText(HintSummaryBox(), Qt::AlignLeft | Qt::AlignVCenter, HintSummary(hint));
-    painter.restore();
 }
 
 QString HintSpeech(const hint::Hint& hint, const GameState& state) {
@@ -253,7 +236,8 @@ QString HintSpeech(const hint::Hint& hint, const GameState& state) {
             parts << said(choice);
         }
     }
-    return parts.join(QStringLiteral("; "));
+    // The separator is the translators': French puts a space before it.
+    return parts.join(QCoreApplication::translate("Spoken", "; "));
 }
 
 } // namespace marvolt

@@ -1,51 +1,32 @@
 #pragma once
-// What a hint shows on the main window: a ring around the best spot, the expected
-// final score of each choice in small print beside its spot, and one line at the
-// foot of the left half. Every mark keeps clear of the design's texts (the section
-// values, the top circles' numbers, the bottom row's points, the compass numbers,
-// the message lines and buttons) and of the spot circles, so nothing the game shows
-// is hidden; the marks go with the player's next action.
-#include <QFont>
+// Where a hint's marks go on the main window (ui/board/hint_paint.h paints them): a
+// ring around the best spot, the expected final score of each choice in small print
+// beside its spot, and one line at the foot of the left half. Every mark keeps clear
+// of the design's texts (the section values, the top circles' numbers, the bottom
+// row's points, the compass numbers, the message lines and buttons) and of the spot
+// circles, so nothing the game shows is hidden; the marks go with the player's next
+// action. And what a screen reader hears of a hint.
 #include <QRectF>
 #include <QString>
 
-#include <vector>
-
 #include "game/game_state.h"
 #include "hint/search.h"
-
-class QPainter;
+#include "ui/board/hint_paint.h"
 
 namespace marvolt {
-
-struct HintLabel {
-    SpotId spot;
-    QRectF box;  // logical pixels
-    QString text;
-};
 
 // "7130": a score rounded to tens, written as the score box and the rules' messages
 // write numbers, without grouping, in every language.
 QString FormatScore(double score);
 
-QFont HintFont();
-struct HintPlacement {
-    QRectF ring;                   // around the best spot, as the painter strokes it
-    std::vector<HintLabel> labels;
-};
 // The ring, and each choice's expected score beside its spot where it covers nothing
-// and stands nearer its own spot than any other.
+// and stands nearer its own spot than any other; the line at the foot.
 HintPlacement PlaceHint(const hint::Hint& hint);
-// The line at the foot of the left half, and its text.
-QRectF HintSummaryBox();
+// The text of the line at the foot of the left half.
 QString HintSummary(const hint::Hint& hint);
 // Whether the spot's centre is nearer to the box than any other spot's, so a number in
 // the box reads as that spot's.
 bool NearestToItsSpot(const QRectF& box, SpotId spot);
-// The boxes that no mark may cover: the design's texts and the spot circles.
-std::vector<QRectF> KeepClearBoxes();
-
-void PaintHint(QPainter& painter, const hint::Hint& hint);
 
 // What a screen reader says of a hint: "Best: Dot 23, south-east, expected 7,100;
 // Dot 24, expected 6,400", the best first; before a roll, the expected final score.
