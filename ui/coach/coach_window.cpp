@@ -254,8 +254,8 @@ void CoachWindow::ShowView(const CoachView& view) {
     // review may be an earlier game's).
     const bool inPlay = view_.stage == CoachView::Stage::Review || !view_.course.empty();
     graph_->SetCourse(view_.course, inPlay && !games.empty() ? games.back().decisions : std::vector<ReviewedChoice>{});
-    reviews_->SetGames(games);
     reviewsButton_->setVisible(!games.empty());
+    reviews_->SetGames(std::move(games));
     reviews_->SetBackOffered(view_.stage != CoachView::Stage::Review);
     // Every page follows the game, also while the player looks at the reviews instead.
     Page page = kWaiting;
@@ -272,7 +272,7 @@ void CoachWindow::ShowView(const CoachView& view) {
             break;
         case CoachView::Stage::Review:
             // At "Game over" the game's own review, the last of the run's.
-            if (!wasReview && !looking_) reviews_->ShowGame(games.size() - 1);
+            if (!wasReview && !looking_) reviews_->ShowGame(reviews_->games().size() - 1);
             page = kReview;
             break;
     }

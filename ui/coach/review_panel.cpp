@@ -224,10 +224,11 @@ void ReviewPanel::SetBackOffered(bool offered) {
     gamesBack_->setVisible(offered);
 }
 
-void ReviewPanel::SetGames(const std::vector<CoachReview>& games) {
+void ReviewPanel::SetGames(std::vector<CoachReview> games) {
     const bool same = game_ && *game_ < games.size() && *game_ < games_.size() && games[*game_] == games_[*game_];
-    const bool listSame = games == games_;
-    games_ = games;
+    // Of the run's games only the last one's review changes: the others were left for good.
+    const bool listSame = games.size() == games_.size() && (games.empty() || games.back() == games_.back());
+    games_ = std::move(games);
     if (!listSame) FillGames();
     if (game_ && *game_ >= games_.size()) game_.reset();
     // The review shown takes its game's new decisions; while a try is open on it, once

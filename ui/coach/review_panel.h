@@ -27,8 +27,9 @@ class ReviewPanel : public QStackedWidget {
 public:
     explicit ReviewPanel(QWidget* parent = nullptr);
 
-    // The run's games, in play order; a game shown stays shown with its new review.
-    void SetGames(const std::vector<CoachReview>& games);
+    // The run's games, in play order, only the last of which changes from one call to
+    // the next; a game shown stays shown with its new review.
+    void SetGames(std::vector<CoachReview> games);
     const std::vector<CoachReview>& games() const { return games_; }
     // Game `game`'s review (its index in games()), the costliest decision chosen.
     void ShowGame(std::size_t game);
