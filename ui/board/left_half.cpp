@@ -59,17 +59,18 @@ QString Words(const PartDesign& part) {
 }
 
 void Build(QWidget& board, const Game& game, const PartDesign& part, int& dice) {
-    const QFont font = DesignFont(part.points, part.bold);
+    // Only the parts with words have a font: the dice and the wizard have none.
+    const auto font = [&part] { return DesignFont(part.points, part.bold); };
     switch (part.kind) {
     case Kind::Button: {
         QPushButton* button = AddButton(board, part.name, Words(part), BoxOf(part.name));
-        button->setFont(font);
+        button->setFont(font());
         break;
     }
     case Kind::Label:
     case Kind::MessageLine: {
         QLabel* label = AddLabel(board, part.name, Words(part), BoxOf(part.name));
-        label->setFont(font);
+        label->setFont(font());
         FillBehind(*label, kWindowGrey);
         if (part.kind == Kind::Label) {
             const QFontMetrics metrics(label->font());
@@ -98,7 +99,7 @@ void Build(QWidget& board, const Game& game, const PartDesign& part, int& dice) 
     case Kind::ScoreBox: {
         auto* score = new QLineEdit(&board);
         score->setObjectName(part.name);
-        score->setFont(font);
+        score->setFont(font());
         score->setReadOnly(true);
         score->setAlignment(Qt::AlignCenter);
         score->setFocusPolicy(Qt::NoFocus);
